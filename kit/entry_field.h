@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "kit/window.h"
+
+namespace tallix {
+
+// Binds to the entry field with this identifier that the parent's template created; raises
+// IException when there is none.
+class IEntryField : public IWindow {
+public:
+    IEntryField(unsigned long id, IWindow* parent);
+    // Replaces the whole text of the field.
+    IEntryField& setText(const std::string& text);
+    std::string text() const;
+};
+
+}  // namespace tallix
