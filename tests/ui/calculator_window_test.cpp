@@ -1,0 +1,203 @@
+#include "ui/calculator_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <string>
+#include <vector>
+
+#include "kit/event.h"
+#include "tests/ui/keypad_cases.h"
+#include "tests/ui/qt_probe.h"
+
+namespace tallix {
+namespace {
+
+using test::fixed;
+
+// Opens the calculator, as the program's entry does, and finds its frame and two lines.
+class CalculatorWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = new CalculatorWindow;
+        const QList<QWidget*> frames = test::visibleFrames("256");
+        ASSERT_EQ(frames.size(), 1);
+        frame = frames.front();
+        displayLine = test::control(frame, 1001);
+        memoryLine = test::control(frame, 1030);
+        ASSERT_NE(displayLine, nullptr);
+        ASSERT_NE(memoryLine, nullptr);
+    }
+
+    void click(unsigned long id) {
+        QWidget* key = test::control(frame, id);
+        ASSERT_NE(key, nullptr) << id;
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+
+    std::string display() const { return test::textOf(displayLine); }
+    std::string memory() const { return test::textOf(memoryLine); }
+
+    // Windows are never deleted, as in the program.
+    CalculatorWindow* window = nullptr;
+    QWidget* frame = nullptr;
+    QWidget* displayLine = nullptr;
+    QWidget* memoryLine = nullptr;
+};
+
+TEST_F(CalculatorWindowTest, StartsWithZeroInBothLinesAndAClearState) {
+    EXPECT_EQ(display(), fixed("0."));
+    EXPECT_EQ(memory(), fixed("0."));
+    const CalculatorState& state = window->state();
+    EXPECT_EQ(state.stackDepth, 0);
+    EXPECT_EQ(state.entryPushed, 0);
+    EXPECT_EQ(state.digitCount, 0);
+    EXPECT_EQ(state.memoryValue, 0.0);
+    EXPECT_EQ(state.farewellPending, 1);
+}
+
+// Each graphic key shows the icon of its operation in place of the template's placeholder.
+TEST_F(CalculatorWindowTest, GraphicKeysShowTheirIcons) {
+    const std::vector<std::pair<unsigned long, unsigned long>> keyIcons = {
+        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
+        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
+    for (const auto& [id, icon] : keyIcons) {
+        auto* key = qobject_cast<QAbstractButton*>(test::control(frame, id));
+        ASSERT_NE(key, nullptr) << id;
+        EXPECT_FALSE(key->icon().isNull()) << id;
+        EXPECT_TRUE(key->text().isEmpty()) << id;
+    }
+}
+
+class KeypadClicks : public CalculatorWindowTest,
+                     public testing::WithParamInterface<test::KeypadCase> {};
+
+// A click goes through both command hooks of the window; the first answers handled, so the
+// operation runs once.
+TEST_P(KeypadClicks, RunTheKeysOperationOnce) {
+    for (unsigned long key : GetParam().keys) {
+        click(key);
+    }
+    EXPECT_EQ(display(), GetParam().display);
+    EXPECT_EQ(memory(), GetParam().memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypad, KeypadClicks, testing::ValuesIn(test::keypadCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// One key stroke as Qt delivers it: a named key, or a character typed as text.
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct TypingCase {
+    std::string name;
+    std::string typed;            // characters, each a press and a release
+    std::vector<Stroke> strokes;  // then these keys
+    std::string display;
+};
+
+class Typing : public CalculatorWindowTest, public testing::WithParamInterface<TypingCase> {
+protected:
+    // Keys go where the window system sends them: to the widget with the focus.
+    QWidget* focused() {
+        QWidget* widget = QApplication::focusWidget();
+        return widget != nullptr ? widget : frame;
+    }
+};
+
+// No click first: the window has the keyboard focus from the start.
+TEST_P(Typing, WorksTheCalculator) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(frame->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == frame);
+    QTest::keyClicks(focused(), QString::fromStdString(GetParam().typed));
+    for (const Stroke& stroke : GetParam().strokes) {
+        QTest::keyClick(focused(), stroke.key, stroke.modifiers);
+    }
+    EXPECT_EQ(display(), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, Typing,
+    testing::Values(
+        TypingCase{"Digits", "7894561230", {}, fixed("7894561230.")},
+        TypingCase{"LeftToRight", "2+3*4=", {}, fixed("20.")},
+        TypingCase{"MinusDivideAndPower", "9-4/5^2=", {}, fixed("1.")},
+        TypingCase{"Parentheses", "2*(3+4)=", {}, fixed("14.")},
+        TypingCase{"DecimalPoint", "1.25", {}, fixed("1.25")},
+        TypingCase{
+            "KeypadEnterEvaluates", "5+3", {{Qt::Key_Enter, Qt::KeypadModifier}}, fixed("8.")},
+        TypingCase{"MainEnterDoesNothing", "5+3", {{Qt::Key_Return}}, fixed("3.")},
+        TypingCase{"BackspaceRemovesADigit", "123", {{Qt::Key_Backspace}}, fixed("12.")},
+        TypingCase{"DeleteClearsTheEntry", "12+3", {{Qt::Key_Delete}}, fixed("0.")},
+        // "x" is no times and "," no decimal point.
+        TypingCase{"OtherCharactersDoNothing", "12x,abZ 3", {}, fixed("123.")},
+        TypingCase{"EscapeAndTabDoNothing",
+                   "12",
+                   {{Qt::Key_Escape}, {Qt::Key_Tab}, {Qt::Key_Backtab}, {Qt::Key_Left}},
+                   fixed("12.")}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, "12+3");
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, "4=");
+    EXPECT_EQ(display(), fixed("16."));
+}
+
+// Only presses count: a release alone does nothing, Escape does not close the window and
+// Tab does not move the focus.
+TEST_F(CalculatorWindowTest, ReleasesEscapeAndTabHaveNoEffect) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, "12");
+    QTest::keyRelease(target, '7');
+    QTest::keyRelease(target, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QTest::keyClick(target, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(display(), fixed("12."));
+    EXPECT_TRUE(window->isValid());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), target);
+}
+
+// The hook itself: the first call opens the farewell window and lets the frame go (false);
+// every later call is consumed (true) and opens nothing.
+TEST(CalculatorCloseHook, OpensTheFarewellWindowOnce) {
+    struct HookedWindow : CalculatorWindow {
+        using CalculatorWindow::closed;
+    };
+    auto* window = new HookedWindow;
+    IFrameEvent request(IEvent(window, IEvent::close));
+
+    EXPECT_FALSE(window->closed(request));
+    EXPECT_EQ(window->state().farewellPending, 0);
+    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_TRUE(window->closed(request));
+    }
+    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    EXPECT_TRUE(window->isValid());
+}
+
+// Close requests as they arrive: posted by the kit, or from the window system. The calculator
+// goes, one farewell window comes, and the program has not ended.
+TEST_F(CalculatorWindowTest, CloseRequestsLeaveOneFarewellWindow) {
+    window->close();
+    window->close();
+    frame->close();
+    window->close();
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isValid(); }));
+    test::settle();
+    EXPECT_EQ(test::visibleFrames("256").size(), 0);
+    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    EXPECT_EQ(window->state().farewellPending, 0);
+}
+
+}  // namespace
+}  // namespace tallix
