@@ -38,6 +38,10 @@ protected:
 
 private:
     friend class IHandler;
+    friend struct WindowData;
+    // Offers the event to the handlers, newest first; true when one of them handled it.
+    bool dispatchToHandlers(IEvent& event);
+
     std::unique_ptr<WindowData> data_;
     std::vector<IHandler*> handlers_;  // in order of attachment
 };

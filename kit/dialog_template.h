@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tallix {
+
+enum class ControlClass { frame, button, entryField, staticText };
+
+// One window of a dialog template: the frame or one of its controls. Positions and sizes are in
+// dialog units, measured from the lower-left corner of the screen (frame) or of the frame
+// (control), with y growing upwards.
+struct ControlTemplate {
+    unsigned long id = 0;
+    ControlClass controlClass = ControlClass::button;
+    QString text;
+    QStringList style;       // WS_, BS_, ES_, SS_ and DT_ flag names
+    QStringList frameFlags;  // FCF_ flag names; frames only
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::optional<QColor> foreground;  // none: the class default
+    std::optional<QColor> background;
+    int fontPoints = 0;  // 0: no font of its own
+    QString fontFace;
+    bool fontBold = false;
+    bool fontItalic = false;
+    int textLimit = 0;
+
+    bool hasStyle(const char* name) const { return style.contains(QLatin1String(name)); }
+    bool hasFrameFlag(const char* name) const { return frameFlags.contains(QLatin1String(name)); }
+};
+
+struct DialogTemplate {
+    ControlTemplate frame;
+    std::vector<ControlTemplate> controls;  // in creation order, which is also z-order
+};
+
+// Reads template `id` from the program's resources. Raises IException naming the identifier when
+// there is no such template or it cannot be read.
+DialogTemplate loadDialogTemplate(unsigned long id);
+DialogTemplate parseDialogTemplate(unsigned long id, const QByteArray& json);
+
+}  // namespace tallix

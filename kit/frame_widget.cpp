@@ -1,0 +1,292 @@
+#include "kit/frame_widget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <cmath>
+
+#include "kit/exception.h"
+#include "kit/key_translation.h"
+#include "kit/keyboard_event.h"
+#include "kit/window_system.h"
+
+namespace tallix {
+
+namespace {
+
+QEvent::Type closeRequestType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+int toPixels(double dialogUnits, double pixelsPerUnit) {
+    return static_cast<int>(std::lround(dialogUnits * pixelsPerUnit));
+}
+
+// The template's rectangle in the frame's pixels: x from the left, y flipped to grow downwards.
+QRect controlGeometry(const ControlTemplate& control, int frameHeight, DialogUnits units) {
+    return QRect(toPixels(control.x, units.x),
+                 toPixels(frameHeight - control.y - control.height, units.y),
+                 toPixels(control.width, units.x), toPixels(control.height, units.y));
+}
+
+void applyFont(QWidget& widget, const ControlTemplate& control) {
+    if (control.fontPoints == 0) {
+        return;
+    }
+    QFont font = widget.font();
+    const bool helvetica =
+        control.fontFace == QLatin1String("Helv") || control.fontFace == QLatin1String("Helvetica");
+    font.setFamilies({helvetica ? sansSerifFamily() : control.fontFace});
+    font.setPointSize(control.fontPoints);
+    font.setBold(control.fontBold);
+    font.setItalic(control.fontItalic);
+    widget.setFont(font);
+}
+
+void applyColours(QWidget& widget, const ControlTemplate& control) {
+    QPalette palette = widget.palette();
+    if (control.foreground) {
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, *control.foreground);
+        }
+    }
+    if (control.background) {
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+            palette.setColor(role, *control.background);
+        }
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+void showPicture(QPushButton& button, const QImage& picture) {
+    constexpr int bevel = 3;
+    const QSize room = button.size() - QSize(2 * bevel, 2 * bevel);
+    const QSize shown = picture.size().boundedTo(room);
+    const QRect middle(
+        QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
+        shown);
+    button.setText(QString());
+    button.setIcon(QIcon(QPixmap::fromImage(picture.copy(middle))));
+    button.setIconSize(shown);
+}
+
+namespace {
+
+Qt::Alignment textAlignment(const ControlTemplate& control) {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (control.hasStyle("DT_CENTER")) {
+        alignment = Qt::AlignHCenter;
+    } else if (control.hasStyle("DT_RIGHT")) {
+        alignment = Qt::AlignRight;
+    }
+    if (control.hasStyle("DT_VCENTER")) {
+        return alignment | Qt::AlignVCenter;
+    }
+    if (control.hasStyle("DT_BOTTOM")) {
+        return alignment | Qt::AlignBottom;
+    }
+    return alignment | Qt::AlignTop;
+}
+
+// A static text shows every line of its text: when the font needs more height than the
+// template gives, the text grows away from the edge it is anchored to.
+void fitText(QLabel& label, const ControlTemplate& control) {
+    const QRect box = label.geometry();
+    const int needed =
+        label.wordWrap() ? label.heightForWidth(box.width()) : label.sizeHint().height();
+    const int extra = needed - box.height();
+    if (extra <= 0) {
+        return;
+    }
+    if (control.hasStyle("DT_VCENTER")) {
+        label.setGeometry(box.adjusted(0, -extra / 2, 0, extra - extra / 2));
+    } else if (control.hasStyle("DT_BOTTOM")) {
+        label.setGeometry(box.adjusted(0, -extra, 0, 0));
+    } else {
+        label.setGeometry(box.adjusted(0, 0, 0, extra));
+    }
+}
+
+Qt::WindowFlags frameFlags(const ControlTemplate& frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (frame.hasFrameFlag("FCF_TITLEBAR")) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (frame.hasFrameFlag("FCF_SYSMENU")) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (frame.hasFrameFlag("FCF_MINBUTTON")) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (frame.hasFrameFlag("FCF_MAXBUTTON")) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace
+
+FrameWidget::FrameWidget(const DialogTemplate& dialog)
+    : QWidget(nullptr, frameFlags(dialog.frame)) {
+    const ControlTemplate& frame = dialog.frame;
+    const DialogUnits units = dialogUnits();
+    setObjectName(QString::number(frame.id));
+    setWindowTitle(frame.text);
+    applyFont(*this, frame);
+    applyColours(*this, frame);
+
+    // The stored size is the area inside border and title bar, so no decoration covers a control.
+    const QSize size(toPixels(frame.width, units.x), toPixels(frame.height, units.y));
+    if (frame.hasFrameFlag("FCF_SIZEBORDER")) {
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.left() + toPixels(frame.x, units.x),
+         screen.bottom() + 1 - toPixels(frame.y, units.y) - size.height());
+
+    for (const ControlTemplate& control : dialog.controls) {
+        QWidget* widget = nullptr;
+        switch (control.controlClass) {
+            case ControlClass::button: {
+                auto* button = new QPushButton(control.text, this);
+                // Buttons are pressed by the mouse only: no focus, so Space, Enter and Tab
+                // always reach the frame.
+                button->setFocusPolicy(Qt::NoFocus);
+                button->setAutoDefault(false);
+                if (control.hasStyle("BS_DEFAULT")) {
+                    button->setDefault(true);
+                    defaultButton_ = button;
+                }
+                const unsigned long id = control.id;
+                connect(button, &QPushButton::clicked, this, [this, id] {
+                    IEvent command(window_, IEvent::command, id);
+                    route(command);
+                });
+                widget = button;
+                break;
+            }
+            case ControlClass::entryField: {
+                auto* field = new QLineEdit(this);
+                field->setFocusPolicy(Qt::NoFocus);
+                field->setReadOnly(control.hasStyle("ES_READONLY"));
+                field->setFrame(control.hasStyle("ES_MARGIN"));
+                Qt::Alignment alignment = Qt::AlignLeft;
+                if (control.hasStyle("ES_RIGHT")) {
+                    alignment = Qt::AlignRight;
+                } else if (control.hasStyle("ES_CENTER")) {
+                    alignment = Qt::AlignHCenter;
+                }
+                field->setAlignment(alignment | Qt::AlignVCenter);
+                if (control.textLimit > 0) {
+                    field->setMaxLength(control.textLimit);
+                }
+                field->setText(control.text);
+                widget = field;
+                break;
+            }
+            case ControlClass::staticText: {
+                auto* label = new QLabel(control.text, this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(textAlignment(control));
+                label->setWordWrap(control.hasStyle("DT_WORDBREAK"));
+                label->setAutoFillBackground(control.background.has_value());
+                widget = label;
+                break;
+            }
+            case ControlClass::frame:
+                throw IException("window " + std::to_string(control.id) + " of template " +
+                                 std::to_string(frame.id) + " is a frame inside a frame");
+        }
+        widget->setObjectName(QString::number(control.id));
+        widget->setGeometry(controlGeometry(control, frame.height, units));
+        applyFont(*widget, control);
+        applyColours(*widget, control);
+        widget->setVisible(control.hasStyle("WS_VISIBLE"));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            fitText(*label, control);
+        }
+        // "#n" on a bitmap button names bitmap resource n as its face.
+        if (auto* button = qobject_cast<QPushButton*>(widget);
+            button != nullptr && control.hasStyle("BS_BITMAP") && control.text.startsWith('#')) {
+            showPicture(*button, renderBitmap(control.text.mid(1).toULong()));
+        }
+    }
+    addTopLevel(this);
+}
+
+FrameWidget::~FrameWidget() {
+    if (!destroyed_) {
+        removeTopLevel(this);
+    }
+}
+
+void FrameWidget::postClose() {
+    if (!destroyed_) {
+        QCoreApplication::postEvent(this, new QEvent(closeRequestType()));
+    }
+}
+
+void FrameWidget::destroyFrame() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    hide();
+    // Deleting the widget inside the Qt event that led here would pull it from under Qt.
+    deleteLater();
+    removeTopLevel(this);
+}
+
+void FrameWidget::defaultHandling(IEvent& event) {
+    if (event.eventId() == IEvent::close) {
+        destroyFrame();
+        return;
+    }
+    // Enter presses the frame's default button, as a dialog does.
+    const auto* key = dynamic_cast<const IKeyboardEvent*>(&event);
+    if (key != nullptr && !key->isUpTransition() && defaultButton_ != nullptr &&
+        (key->virtualKey() == IKeyboardEvent::enter ||
+         key->virtualKey() == IKeyboardEvent::newLine)) {
+        defaultButton_->click();
+    }
+}
+
+void FrameWidget::route(IEvent& event) {
+    if (window_ != nullptr && !destroyed_) {
+        window_->data().route(event);
+    }
+}
+
+bool FrameWidget::event(QEvent* event) {
+    if (event->type() == closeRequestType()) {
+        IEvent close(window_, IEvent::close);
+        route(close);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // Taken here, before QWidget::event, so that Tab never moves the focus.
+        const KeyPress key = translateKey(*static_cast<QKeyEvent*>(event));
+        IKeyboardEvent keyboardEvent(window_, key.release, key.character, key.virtualKey);
+        route(keyboardEvent);
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The window manager's close becomes the kit's close request; the handlers decide.
+    event->ignore();
+    IEvent close(window_, IEvent::close);
+    route(close);
+}
+
+}  // namespace tallix

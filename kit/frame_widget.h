@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include "kit/dialog_template.h"
+#include "kit/window.h"
+
+namespace tallix {
+
+// The top-level widget of a frame window, with the controls of its template. It turns Qt's
+// events into the kit's and routes them through the frame's IWindow.
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(const DialogTemplate& dialog);
+    ~FrameWidget() override;
+
+    void attach(IWindow* window) { window_ = window; }
+    bool isDestroyed() const { return destroyed_; }
+
+    // Queues a close request; it is dropped if the frame is destroyed before it arrives.
+    void postClose();
+    // What the kit does with an event that no handler answered.
+    void defaultHandling(IEvent& event);
+    // Hides the frame at once and deletes it once control returns to the loop.
+    void destroyFrame();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void route(IEvent& event);
+
+    IWindow* window_ = nullptr;
+    bool destroyed_ = false;
+    QPointer<QPushButton> defaultButton_;
+};
+
+// Shows the picture at its own size, centred on the button; the button's edge clips its
+// transparent surround.
+void showPicture(QPushButton& button, const QImage& picture);
+
+}  // namespace tallix

@@ -1,0 +1,53 @@
+#include "kit/frame_window.h"
+
+#include <QApplication>
+
+#include "kit/current_application.h"
+#include "kit/dialog_template.h"
+#include "kit/frame_widget.h"
+#include "kit/resource_library.h"
+#include "kit/window_system.h"
+
+namespace tallix {
+
+namespace {
+
+std::unique_ptr<WindowData> buildFrame(unsigned long templateId) {
+    startWindowSystem();
+    return std::make_unique<WindowData>(templateId,
+                                        new FrameWidget(loadDialogTemplate(templateId)));
+}
+
+}  // namespace
+
+IFrameWindow::IFrameWindow(const IResourceId& dialogTemplate)
+    : IWindow(buildFrame(dialogTemplate.id())) {
+    data().frame()->attach(this);
+}
+
+IFrameWindow& IFrameWindow::close() {
+    if (isValid()) {
+        data().frame()->postClose();
+    }
+    return *this;
+}
+
+ICurrentApplication& ICurrentApplication::current() {
+    static ICurrentApplication application;
+    return application;
+}
+
+IResourceLibrary& ICurrentApplication::userResourceLibrary() {
+    return userResources_;
+}
+
+void ICurrentApplication::run() {
+    startWindowSystem();
+    QApplication::exec();
+}
+
+IPointerHandle IResourceLibrary::loadIcon(unsigned long iconId, bool keepInCache) const {
+    return IPointerHandle(keepInCache ? cachedIcon(iconId) : renderIcon(iconId));
+}
+
+}  // namespace tallix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+#include "kit/window_data.h"
+
+namespace tallix {
+
+// Starts the window system on first use: checks for a display, creates the QApplication
+// without the program's arguments, watches SIGTERM and SIGINT and sets the program's icon.
+void startWindowSystem();
+
+// Pixels per dialog unit: a quarter of the system font's average character width across, an
+// eighth of its height up.
+struct DialogUnits {
+    double x;
+    double y;
+};
+DialogUnits dialogUnits();
+
+// The unowned top-level windows. When the last one goes, the run loop is asked to end.
+void addTopLevel(const FrameWidget* frame);
+void removeTopLevel(const FrameWidget* frame);
+
+// The face that stands for "Helv" and "Helvetica": the system's sans-serif.
+QString sansSerifFamily();
+
+std::shared_ptr<const IconImage> renderIcon(unsigned long iconId);
+QImage renderBitmap(unsigned long bitmapId);
+// The icon shared by every load that asks for the cache.
+std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId);
+
+}  // namespace tallix
