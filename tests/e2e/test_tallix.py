@@ -252,6 +252,19 @@ class TallixTest(unittest.TestCase):
         self.assertTrue(self.windows("Good-bye"), "the farewell window went early")
         self.assert_ends_with_0(within=FAREWELL_TIMEOUT + EXIT_WAIT - (time.monotonic() - shown))
 
+    def test_no_display_is_told_plainly(self):
+        env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        self.start(env=env)
+        try:
+            status = self.tallix.wait(timeout=EXIT_WAIT)
+        except subprocess.TimeoutExpired:
+            self.fail("tallix kept running without a display")
+        said = self.output().strip()
+        self.assertNotEqual(status, 0)
+        self.assertEqual(len(said.splitlines()), 1, f"more than one line:\n{said}")
+        self.assertIn("display", said)
+        self.assertNotIn("qt.qpa", said)
+
     def test_sigterm_ends_with_0(self):
         self.start_calculator()
         self.tallix.send_signal(signal.SIGTERM)

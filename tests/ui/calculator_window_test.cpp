@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "kit/current_application.h"
 #include "kit/event.h"
+#include "kit/window_data.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"
 
@@ -19,8 +23,9 @@ using test::fixed;
 class CalculatorWindowTest : public testing::Test {
 protected:
     void SetUp() override {
+        const QWidgetList before = QApplication::topLevelWidgets();
         window = new CalculatorWindow;
-        const QList<QWidget*> frames = test::visibleFrames("256");
+        const QWidgetList frames = test::framesOpenedSince(before, "256");
         ASSERT_EQ(frames.size(), 1);
         frame = frames.front();
         displayLine = test::control(frame, 1001);
@@ -98,23 +103,17 @@ struct TypingCase {
     std::string display;
 };
 
-class Typing : public CalculatorWindowTest, public testing::WithParamInterface<TypingCase> {
-protected:
-    // Keys go where the window system sends them: to the widget with the focus.
-    QWidget* focused() {
-        QWidget* widget = QApplication::focusWidget();
-        return widget != nullptr ? widget : frame;
-    }
-};
+class Typing : public CalculatorWindowTest, public testing::WithParamInterface<TypingCase> {};
 
-// No click first: the window has the keyboard focus from the start.
+// Keys go where the window system sends them, to the widget with the focus; that is the
+// calculator from the start, without a click.
 TEST_P(Typing, WorksTheCalculator) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(frame->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == frame);
-    QTest::keyClicks(focused(), QString::fromStdString(GetParam().typed));
+    QWidget* target = test::keyboardFocus();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target == frame || frame->isAncestorOf(target));
+    QTest::keyClicks(target, QString::fromStdString(GetParam().typed));
     for (const Stroke& stroke : GetParam().strokes) {
-        QTest::keyClick(focused(), stroke.key, stroke.modifiers);
+        QTest::keyClick(target, stroke.key, stroke.modifiers);
     }
     EXPECT_EQ(display(), GetParam().display);
 }
@@ -141,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = test::keyboardFocus();
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "12+3");
     QTest::keyClick(target, Qt::Key_Delete);
@@ -152,7 +151,7 @@ TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
 // Only presses count: a release alone does nothing, Escape does not close the window and
 // Tab does not move the focus.
 TEST_F(CalculatorWindowTest, ReleasesEscapeAndTabHaveNoEffect) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = test::keyboardFocus();
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "12");
     QTest::keyRelease(target, '7');
@@ -172,30 +171,32 @@ TEST(CalculatorCloseHook, OpensTheFarewellWindowOnce) {
     struct HookedWindow : CalculatorWindow {
         using CalculatorWindow::closed;
     };
+    const QWidgetList before = QApplication::topLevelWidgets();
     auto* window = new HookedWindow;
     IFrameEvent request(IEvent(window, IEvent::close));
 
     EXPECT_FALSE(window->closed(request));
     EXPECT_EQ(window->state().farewellPending, 0);
-    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    EXPECT_EQ(test::framesOpenedSince(before, "257").size(), 1);
     for (int again = 0; again < 3; ++again) {
         EXPECT_TRUE(window->closed(request));
     }
-    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    EXPECT_EQ(test::framesOpenedSince(before, "257").size(), 1);
     EXPECT_TRUE(window->isValid());
 }
 
 // Close requests as they arrive: posted by the kit, or from the window system. The calculator
 // goes, one farewell window comes, and the program has not ended.
 TEST_F(CalculatorWindowTest, CloseRequestsLeaveOneFarewellWindow) {
+    const QWidgetList before = QApplication::topLevelWidgets();
     window->close();
     window->close();
     frame->close();
     window->close();
     ASSERT_TRUE(test::waitUntil([&] { return !window->isValid(); }));
     test::settle();
-    EXPECT_EQ(test::visibleFrames("256").size(), 0);
-    EXPECT_EQ(test::visibleFrames("257").size(), 1);
+    EXPECT_FALSE(QApplication::topLevelWidgets().contains(frame) && frame->isVisible());
+    EXPECT_EQ(test::framesOpenedSince(before, "257").size(), 1);
     EXPECT_EQ(window->state().farewellPending, 0);
 }
 

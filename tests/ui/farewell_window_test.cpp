@@ -11,14 +11,16 @@
 namespace tallix {
 namespace {
 
-QWidget* farewellFrame() {
-    const QList<QWidget*> frames = test::visibleFrames("257");
+// The farewell window opened since `before`, if there is exactly one.
+QWidget* farewellFrame(const QWidgetList& before) {
+    const QWidgetList frames = test::framesOpenedSince(before, "257");
     return frames.size() == 1 ? frames.front() : nullptr;
 }
 
 TEST(FarewellWindow, ShowsItsButtonAndTextLines) {
+    const QWidgetList before = QApplication::topLevelWidgets();
     auto* window = new FarewellWindow;
-    QWidget* frame = farewellFrame();
+    QWidget* frame = farewellFrame(before);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->windowTitle(), "Good-bye");
     EXPECT_EQ(test::textOf(test::control(frame, 1000)), "Good-bye");
@@ -32,8 +34,9 @@ TEST(FarewellWindow, ShowsItsButtonAndTextLines) {
 }
 
 TEST(FarewellWindow, ClosesByItsButton) {
+    const QWidgetList before = QApplication::topLevelWidgets();
     auto* window = new FarewellWindow;
-    QWidget* frame = farewellFrame();
+    QWidget* frame = farewellFrame(before);
     ASSERT_NE(frame, nullptr);
     QTest::mouseClick(test::control(frame, 1000), Qt::LeftButton);
     EXPECT_TRUE(test::waitUntil([&] { return !window->isValid(); }));
@@ -51,24 +54,28 @@ TEST(FarewellWindow, EnterPressesGoodbye) {
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
         const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter;
         auto* window = new FarewellWindow;
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QWidget* target = test::keyboardFocus();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
         EXPECT_TRUE(test::waitUntil([&] { return !window->isValid(); })) << key;
     }
 }
 
 TEST(FarewellWindow, EscapeDoesNothing) {
+    const QWidgetList before = QApplication::topLevelWidgets();
     auto* window = new FarewellWindow;
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget* target = test::keyboardFocus();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key_Escape);
     test::settle();
     EXPECT_TRUE(window->isValid());
-    EXPECT_NE(farewellFrame(), nullptr);
+    EXPECT_NE(farewellFrame(before), nullptr);
 }
 
 // The whole way out, inside the run loop as the program runs it: closing the calculator
 // brings the farewell window; its button ends the loop.
 TEST(CloseSequence, EndsTheRunLoopAfterTheFarewellWindow) {
+    const QWidgetList before = QApplication::topLevelWidgets();
     auto* calculator = new CalculatorWindow;
     bool sawFarewell = false;
     bool timedOut = false;
@@ -76,7 +83,7 @@ TEST(CloseSequence, EndsTheRunLoopAfterTheFarewellWindow) {
     QTimer::singleShot(0, [&] { calculator->close(); });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* frame = farewellFrame();
+        QWidget* frame = farewellFrame(before);
         if (frame != nullptr && !calculator->isValid()) {
             sawFarewell = true;
             poll.stop();
@@ -95,7 +102,7 @@ TEST(CloseSequence, EndsTheRunLoopAfterTheFarewellWindow) {
     ICurrentApplication::current().run();
     EXPECT_TRUE(sawFarewell);
     EXPECT_FALSE(timedOut);
-    EXPECT_EQ(farewellFrame(), nullptr);
+    EXPECT_EQ(farewellFrame(before), nullptr);
 }
 
 }  // namespace

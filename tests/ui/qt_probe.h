@@ -14,16 +14,6 @@
 // Frames are named after their template, controls after their identifier.
 namespace tallix::test {
 
-inline QList<QWidget*> visibleFrames(const char* templateId) {
-    QList<QWidget*> frames;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(templateId) && widget->isVisible()) {
-            frames.append(widget);
-        }
-    }
-    return frames;
-}
-
 inline QWidget* control(QWidget* frame, unsigned long id) {
     return frame->findChild<QWidget*>(QString::number(id));
 }
@@ -43,6 +33,25 @@ inline bool waitUntil(const std::function<bool()>& done,
         QTest::qWait(5);
     }
     return true;
+}
+
+// The frames of this template on the screen now that were not among `before`, so that windows
+// left open by an earlier test in the same process do not count.
+inline QWidgetList framesOpenedSince(const QWidgetList& before, const char* templateId) {
+    QWidgetList frames;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(templateId) && widget->isVisible() &&
+            !before.contains(widget)) {
+            frames.append(widget);
+        }
+    }
+    return frames;
+}
+
+// The widget that gets the keys, once the window system has activated a window.
+inline QWidget* keyboardFocus() {
+    waitUntil([] { return QApplication::focusWidget() != nullptr; });
+    return QApplication::focusWidget();
 }
 
 // Delivers everything already queued, posted close requests included.
