@@ -17,9 +17,9 @@ constexpr unsigned long kDisplayLine = 1001;
 constexpr unsigned long kMemoryLine = 1030;
 
 // The keys with a caption, in field order.
-constexpr auto kTextKeys = std::to_array<unsigned long>(
-    {1000, 1002, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012, 1013, 1016, 1017, 1018, 1021,
-     1022, 1023, 1026});
+constexpr auto kTextKeys =
+    std::to_array<unsigned long>({1000, 1002, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012, 1013,
+                                  1016, 1017, 1018, 1021, 1022, 1023, 1026});
 static_assert(kTextKeys.size() == CalculatorWindow::textKeyCount);
 
 // The keys with a picture, in field order, and the icon each shows instead of the template's
