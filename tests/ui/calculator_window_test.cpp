@@ -128,6 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"DecimalPoint", "1.25", {}, fixed("1.25")},
         TypingCase{
             "KeypadEnterEvaluates", "5+3", {{Qt::Key_Enter, Qt::KeypadModifier}}, fixed("8.")},
+        // The numeric keypad's digits double as cursor keys; with a character they count as it.
+        TypingCase{"NumericKeypad",
+                   "",
+                   {{Qt::Key_1, Qt::KeypadModifier},
+                    {Qt::Key_Period, Qt::KeypadModifier},
+                    {Qt::Key_5, Qt::KeypadModifier},
+                    {Qt::Key_Plus, Qt::KeypadModifier},
+                    {Qt::Key_7, Qt::KeypadModifier},
+                    {Qt::Key_Enter, Qt::KeypadModifier}},
+                   "8.5"},
         TypingCase{"MainEnterDoesNothing", "5+3", {{Qt::Key_Return}}, fixed("3.")},
         TypingCase{"BackspaceRemovesADigit", "123", {{Qt::Key_Backspace}}, fixed("12.")},
         TypingCase{"DeleteClearsTheEntry", "12+3", {{Qt::Key_Delete}}, fixed("0.")},
