@@ -17,7 +17,7 @@ void clearAllStep(CalculatorState& state) {
 }
 
 // Indexed by identifier - 1000. The identifiers follow the keypad's rows, not the digits.
-constexpr std::array<EngineStep, 30> kCommands = {
+constexpr auto kCommands = std::to_array<EngineStep>({
     clearAllStep,                                // 1000 "C"
     nullptr,                                     // 1001 the display line, not a key
     step<&CalculatorState::clearEntry>,          // 1002 "CE"
@@ -28,27 +28,27 @@ constexpr std::array<EngineStep, 30> kCommands = {
     step<&CalculatorState::recallMemory>,        // 1007 "MR"
     step<&CalculatorState::addToMemory>,         // 1008 "M+"
     step<&CalculatorState::subtractFromMemory>,  // 1009 "M-"
-    unaryStep<3>,                                // 1010 square root
-    digitStep<7>,                                // 1011 "7"
-    digitStep<8>,                                // 1012 "8"
-    digitStep<9>,                                // 1013 "9"
-    operatorStep<5>,                             // 1014 power
-    unaryStep<2>,                                // 1015 reciprocal
-    digitStep<4>,                                // 1016 "4"
-    digitStep<5>,                                // 1017 "5"
-    digitStep<6>,                                // 1018 "6"
-    operatorStep<3>,                             // 1019 times
-    operatorStep<4>,                             // 1020 divide
-    digitStep<1>,                                // 1021 "1"
-    digitStep<2>,                                // 1022 "2"
-    digitStep<3>,                                // 1023 "3"
-    operatorStep<1>,                             // 1024 plus
-    operatorStep<2>,                             // 1025 minus
-    digitStep<0>,                                // 1026 "0"
+    unaryFunction<UnaryCode::SquareRoot>,        // 1010 square root
+    digit<7>,                                    // 1011 "7"
+    digit<8>,                                    // 1012 "8"
+    digit<9>,                                    // 1013 "9"
+    binaryOperator<OperatorCode::Power>,         // 1014 power
+    unaryFunction<UnaryCode::Reciprocal>,        // 1015 reciprocal
+    digit<4>,                                    // 1016 "4"
+    digit<5>,                                    // 1017 "5"
+    digit<6>,                                    // 1018 "6"
+    binaryOperator<OperatorCode::Times>,         // 1019 times
+    binaryOperator<OperatorCode::Divide>,        // 1020 divide
+    digit<1>,                                    // 1021 "1"
+    digit<2>,                                    // 1022 "2"
+    digit<3>,                                    // 1023 "3"
+    binaryOperator<OperatorCode::Plus>,          // 1024 plus
+    binaryOperator<OperatorCode::Minus>,         // 1025 minus
+    digit<0>,                                    // 1026 "0"
     step<&CalculatorState::enterDecimalPoint>,   // 1027 decimal point
     step<&CalculatorState::evaluate>,            // 1028 equals
-    unaryStep<1>,                                // 1029 sign change
-};
+    unaryFunction<UnaryCode::SignChange>,        // 1029 sign change
+});
 static_assert(kCommands.size() == 30, "one row for each identifier from 1000 to 1029");
 
 }  // namespace

@@ -15,18 +15,18 @@ void step(CalculatorState& state) {
 }
 
 template <int Digit>
-void digitStep(CalculatorState& state) {
+void digit(CalculatorState& state) {
     state.enterDigit(Digit);
 }
 
-template <int Code>
-void operatorStep(CalculatorState& state) {
-    state.enterOperator(static_cast<OperatorCode>(Code));
+template <OperatorCode Code>
+void binaryOperator(CalculatorState& state) {
+    state.enterOperator(Code);
 }
 
-template <int Code>
-void unaryStep(CalculatorState& state) {
-    state.applyUnary(static_cast<UnaryCode>(Code));
+template <UnaryCode Code>
+void unaryFunction(CalculatorState& state) {
+    state.applyUnary(Code);
 }
 
 }  // namespace tallix

@@ -13,11 +13,11 @@ struct VirtualKeyRow {
     EngineStep run;
 };
 
-constexpr std::array<VirtualKeyRow, 3> kVirtualKeys = {{
+constexpr auto kVirtualKeys = std::to_array<VirtualKeyRow>({
     {IKeyboardEvent::backSpace, step<&CalculatorState::backspace>},
     {IKeyboardEvent::enter, step<&CalculatorState::evaluate>},
     {IKeyboardEvent::deleteKey, step<&CalculatorState::clearEntry>},
-}};
+});
 
 struct CharacterRow {
     std::string_view character;
@@ -25,27 +25,27 @@ struct CharacterRow {
 };
 
 // Each character runs what the keypad key of the same meaning runs.
-constexpr std::array<CharacterRow, 19> kCharacters = {{
-    {"0", digitStep<0>},
-    {"1", digitStep<1>},
-    {"2", digitStep<2>},
-    {"3", digitStep<3>},
-    {"4", digitStep<4>},
-    {"5", digitStep<5>},
-    {"6", digitStep<6>},
-    {"7", digitStep<7>},
-    {"8", digitStep<8>},
-    {"9", digitStep<9>},
+constexpr auto kCharacters = std::to_array<CharacterRow>({
+    {"0", digit<0>},
+    {"1", digit<1>},
+    {"2", digit<2>},
+    {"3", digit<3>},
+    {"4", digit<4>},
+    {"5", digit<5>},
+    {"6", digit<6>},
+    {"7", digit<7>},
+    {"8", digit<8>},
+    {"9", digit<9>},
     {".", step<&CalculatorState::enterDecimalPoint>},
     {"(", step<&CalculatorState::openParenthesis>},
     {")", step<&CalculatorState::closeParenthesis>},
-    {"+", operatorStep<1>},
-    {"-", operatorStep<2>},
-    {"*", operatorStep<3>},
-    {"/", operatorStep<4>},
-    {"^", operatorStep<5>},
+    {"+", binaryOperator<OperatorCode::Plus>},
+    {"-", binaryOperator<OperatorCode::Minus>},
+    {"*", binaryOperator<OperatorCode::Times>},
+    {"/", binaryOperator<OperatorCode::Divide>},
+    {"^", binaryOperator<OperatorCode::Power>},
     {"=", step<&CalculatorState::evaluate>},
-}};
+});
 
 }  // namespace
 

@@ -233,11 +233,17 @@ class TallixTest(unittest.TestCase):
         self.xdotool("mousemove", "--window", farewell, str(x), str(y), "click", "1")
         self.assert_ends_with_0()
 
-    def test_enter_on_farewell_ends(self):
+    def press_on_farewell(self, key):
         farewell = self.close_calculator(self.start_calculator())
         self.assertEqual(self.xdotool("getwindowfocus").strip(), farewell)
-        self.xdotool("key", "Return")
+        self.xdotool("key", key)
         self.assert_ends_with_0()
+
+    def test_enter_on_farewell_ends(self):
+        self.press_on_farewell("Return")
+
+    def test_keypad_enter_on_farewell_ends(self):
+        self.press_on_farewell("KP_Enter")
 
     def test_close_request_on_farewell_ends(self):
         farewell = self.close_calculator(self.start_calculator())
