@@ -39,15 +39,20 @@ window() {
     return 1
 }
 
+# The window's pixels, without the dates that would make every run a new file.
+grab() {
+    import -silent -strip -define png:exclude-chunks=date,time -window "$1" "$root/docs/$2.png"
+}
+
 "$build/app/tallix" &
 tallix=$!
 mkdir -p "$root/docs"
 calculator=$(window Tallix)
-import -silent -window "$calculator" "$root/docs/calculator.png"
+grab "$calculator" calculator
 
 "$build/tests/e2e/tallix_send_close" "$calculator"
 farewell=$(window Good-bye)
-import -silent -window "$farewell" "$root/docs/farewell.png"
+grab "$farewell" farewell
 
 "$build/tests/e2e/tallix_send_close" "$farewell"
 wait "$tallix"
