@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/number_format.h"
 #include "tests/engine/calculator_driver.h"
@@ -131,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Values, MemoryForm,
                                                           "2.14748e+09"},
                                            MemoryFormCase{"BeyondInt64", -1e19, "-1e+19"}),
                          RowName{});
+
+TEST(DisplayLine, TypingShowsEveryStepAndThePointKeyNone) {
+    Calculator calculator;
+    calculator.pressAll("1 2 . 5 0");
+    const std::vector<std::string> shown = {padded("0."), padded("1."), padded("12."),
+                                            padded("12.5"), padded("12.50")};
+    EXPECT_EQ(calculator.output.displayTexts, shown);
+}
 
 // Which keys hand a text to which line: the rest leave the line as it is, a message included.
 struct RefreshCase {
