@@ -16,8 +16,8 @@ public:
     std::string memory;
 };
 
-// 12.5 × (3 + 4) − 1 =, square root, M+, C: entry, a deferred reduction, evaluation, a
-// function, the memory line and a clear.
+// Seventeen keys: 12.5 × (3 + 4) − 1 =, square root, M+, C, MC. Entry, a deferred reduction,
+// evaluation, a function, both lines and the clears; each round starts from the same state.
 void typicalSequence(tallix::CalculatorState& state) {
     using tallix::OperatorCode;
     state.enterDigit(1);
@@ -37,6 +37,7 @@ void typicalSequence(tallix::CalculatorState& state) {
     state.addToMemory();
     state.clearAll();
     state.refreshDisplay();
+    state.clearMemory();
 }
 
 void BM_TypicalKeySequence(benchmark::State& bench) {

@@ -25,8 +25,9 @@ inline constexpr int kStackCapacity = 10;
 inline constexpr std::string_view kInfinityMessage = "Infinity!!!";
 inline constexpr std::string_view kNotDefinedMessage = "Not Defined!!!";
 
-// All working data of the calculator. Flags hold 0 or 1. The fields keep the order of the record
-// that the window and the checks rely on; the link to the output comes last.
+// All working data of the calculator in one record, its fields public and in a fixed order.
+// Flags hold 0 or 1. entryPushed is the pivot: 0 while a number is typed, 1 while the displayed
+// value is the top operand of the stack.
 struct CalculatorState {
     explicit CalculatorState(CalculatorOutput& output);
 

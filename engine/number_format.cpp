@@ -1,6 +1,5 @@
 #include "engine/number_format.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -19,11 +18,11 @@ constexpr int kMaxPrecision = static_cast<int>(std::size(kFixedFormats)) - 1;
 constexpr const char* kGeneralFormat = "%g";
 
 void write(std::string& text, const char* format, double value) {
-    // Room for the widest fixed text of any double (1.8e308 with eleven decimals), so nothing
-    // is cut.
+    // Room for the widest fixed text of any double (1.8e308 with eleven decimals, 322
+    // characters), so nothing is cut.
     char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, format, value);
-    text.assign(buffer, std::min(static_cast<std::size_t>(std::max(length, 0)), sizeof buffer - 1));
+    std::snprintf(buffer, sizeof buffer, format, value);
+    text.assign(buffer);
 }
 
 }  // namespace

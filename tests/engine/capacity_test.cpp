@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/engine/calculator_driver.h"
 #include "tests/engine/state_checks.h"
@@ -47,15 +48,16 @@ TEST_P(FullStack, IgnoresKeyThatWouldPush) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FullStack,
-                         ::testing::Values(IgnoredCase{"OperatorOnTypedNumber", "( 7", "*"},
-                                           IgnoredCase{"ClosingParenthesisOnTypedNumber", "7", ")"},
-                                           IgnoredCase{"EqualsOnTypedNumber", "7", "="},
-                                           IgnoredCase{"RecallAfterOperator", "", "MR"},
-                                           IgnoredCase{"RecallWhileTyping", "7", "MR"},
-                                           IgnoredCase{"SignChangeOfTypedNumber", "7", "+/-"},
-                                           IgnoredCase{"SquareRootOfTypedNumber", "9", "sqrt"},
-                                           IgnoredCase{"ReciprocalOfTypedZero", "0", "1/x"},
-                                           IgnoredCase{"FunctionAfterClearEntry", "7 CE", "sqrt"}),
+                         ::testing::ValuesIn(std::vector<IgnoredCase>{
+                             {"OperatorOnTypedNumber", "( 7", "*"},
+                             {"ClosingParenthesisOnTypedNumber", "7", ")"},
+                             {"EqualsOnTypedNumber", "7", "="},
+                             {"RecallAfterOperator", "", "MR"},
+                             {"RecallWhileTyping", "7", "MR"},
+                             {"SignChangeOfTypedNumber", "7", "+/-"},
+                             {"SquareRootOfTypedNumber", "9", "sqrt"},
+                             {"ReciprocalOfTypedZero", "0", "1/x"},
+                             {"FunctionAfterClearEntry", "7 CE", "sqrt"}}),
                          RowName{});
 
 TEST(FullStack, RecallIgnoredAfterTenRecalls) {
@@ -90,14 +92,14 @@ TEST_P(FullStackWorking, ShowsTheExpectedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FullStackWorking,
-                         ::testing::Values(KeyCase{"EqualsOnStackedValue", "=", padded("10.")},
-                                           KeyCase{"OperatorReducesTopPair", "*", padded("2.")},
-                                           KeyCase{"OperatorThenNumber", "* 3 =", padded("14.")},
-                                           KeyCase{"ClosingParenthesisReduces", ")", padded("2.")},
-                                           KeyCase{"FunctionReplacesTop", "+/- =", padded("8.")},
-                                           KeyCase{"TypingAndBackspace", "12 BS", padded("1.")},
-                                           KeyCase{"ClearEntryMakesRoom",
-                                                   "CE 5 + =", padded("14.")}),
+                         ::testing::ValuesIn(std::vector<KeyCase>{
+                             {"EqualsOnStackedValue", "=", padded("10.")},
+                             {"OperatorReducesTopPair", "*", padded("2.")},
+                             {"OperatorThenNumber", "* 3 =", padded("14.")},
+                             {"ClosingParenthesisReduces", ")", padded("2.")},
+                             {"FunctionReplacesTop", "+/- =", padded("8.")},
+                             {"TypingAndBackspace", "12 BS", padded("1.")},
+                             {"ClearEntryMakesRoom", "CE 5 + =", padded("14.")}}),
                          RowName{});
 
 }  // namespace

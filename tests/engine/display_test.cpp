@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/number_format.h"
 #include "tests/engine/calculator_driver.h"
@@ -33,45 +34,45 @@ TEST_P(DisplayForm, WritesTheExactText) {
     EXPECT_TRUE(output.displayTexts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typing, DisplayForm,
-    ::testing::Values(
-        FormatCase{"Zero", 0, 0.0, 0, padded("0.")},
-        FormatCase{"WholeKeepsPoint", 0, 12.0, 0, padded("12.")},
-        FormatCase{"OneDecimal", 0, 12.5, 1, padded("12.5")},
-        FormatCase{"TypedTrailingZero", 0, 12.5, 2, padded("12.50")},
-        FormatCase{"ThreeDecimals", 0, 0.5, 3, padded("0.500")},
-        FormatCase{"ElevenDecimals", 0, 0.12345678901, 11, padded("0.12345678901")},
-        FormatCase{"TwelveDecimalsWriteEleven", 0, 0.123456789012, 12, padded("0.12345678901")},
-        FormatCase{"NegativePrecisionWritesEleven", 0, 0.5, -1, padded("0.50000000000")},
-        FormatCase{"TwelveDigits", 0, 999999999999.0, 0, padded("999999999999.")}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Typing, DisplayForm,
+                         ::testing::ValuesIn(std::vector<FormatCase>{
+                             {"Zero", 0, 0.0, 0, padded("0.")},
+                             {"WholeKeepsPoint", 0, 12.0, 0, padded("12.")},
+                             {"OneDecimal", 0, 12.5, 1, padded("12.5")},
+                             {"TypedTrailingZero", 0, 12.5, 2, padded("12.50")},
+                             {"ThreeDecimals", 0, 0.5, 3, padded("0.500")},
+                             {"ElevenDecimals", 0, 0.12345678901, 11, padded("0.12345678901")},
+                             {"TwelveDecimalsWriteEleven", 0, 0.123456789012, 12,
+                              padded("0.12345678901")},
+                             {"NegativePrecisionWritesEleven", 0, 0.5, -1, padded("0.50000000000")},
+                             {"TwelveDigits", 0, 999999999999.0, 0, padded("999999999999.")}}),
+                         RowName{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Result, DisplayForm,
-    ::testing::Values(FormatCase{"Whole", 1, 2.0, 7, padded("2.")},
-                      FormatCase{"NegativeWhole", 1, -5.0, 0, padded("-5.")},
-                      FormatCase{"LargestInt32", 1, 2147483647.0, 0, padded("2147483647.")},
-                      FormatCase{"SmallestInt32", 1, -2147483648.0, 0, padded("-2147483648.")},
-                      FormatCase{"AboveInt32", 1, 2147483648.0, 0, "2.14748e+09"},
-                      FormatCase{"BelowInt32", 1, -2147483649.0, 0, "-2.14748e+09"},
-                      FormatCase{"WholeWhoseLowHalfIsSmall", 1, 4294967301.0, 0, "4.29497e+09"},
-                      FormatCase{"Two63", 1, 0x1p63, 0, "9.22337e+18"},
-                      FormatCase{"MinusTwo63", 1, -0x1p63, 0, "-9.22337e+18"},
-                      FormatCase{"BeyondInt64", 1, 1e19, 0, "1e+19"},
-                      FormatCase{"LargestDouble", 1, std::numeric_limits<double>::max(), 0,
-                                 "1.79769e+308"},
-                      FormatCase{"Third", 1, 1.0 / 3.0, 0, "0.333333"},
-                      FormatCase{"PointOnePlusPointTwo", 1, 0.1 + 0.2, 0, "0.3"},
-                      FormatCase{"NegativeFraction", 1, -1234.5, 0, "-1234.5"},
-                      FormatCase{"SixDigitsRounded", 1, 123456.7, 0, "123457"},
-                      FormatCase{"SmallInScientific", 1, 0.00001, 0, "1e-05"},
-                      FormatCase{"BelowFlushShowsZero", 1, 5e-301, 0, padded("0.")},
-                      FormatCase{"NegativeBelowFlushShowsZero", 1, -5e-301, 0, padded("0.")},
-                      FormatCase{"AtFlushThreshold", 1, 1e-300, 0, "1e-300"},
-                      FormatCase{"NegativeZero", 1, -0.0, 0, padded("0.")},
-                      FormatCase{"PrecisionIgnored", 1, 0.5, 3, "0.5"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Result, DisplayForm,
+                         ::testing::ValuesIn(std::vector<FormatCase>{
+                             {"Whole", 1, 2.0, 7, padded("2.")},
+                             {"NegativeWhole", 1, -5.0, 0, padded("-5.")},
+                             {"LargestInt32", 1, 2147483647.0, 0, padded("2147483647.")},
+                             {"SmallestInt32", 1, -2147483648.0, 0, padded("-2147483648.")},
+                             {"AboveInt32", 1, 2147483648.0, 0, "2.14748e+09"},
+                             {"BelowInt32", 1, -2147483649.0, 0, "-2.14748e+09"},
+                             {"WholeWhoseLowHalfIsSmall", 1, 4294967301.0, 0, "4.29497e+09"},
+                             {"Two63", 1, 0x1p63, 0, "9.22337e+18"},
+                             {"MinusTwo63", 1, -0x1p63, 0, "-9.22337e+18"},
+                             {"BeyondInt64", 1, 1e19, 0, "1e+19"},
+                             {"LargestDouble", 1, std::numeric_limits<double>::max(), 0,
+                              "1.79769e+308"},
+                             {"Third", 1, 1.0 / 3.0, 0, "0.333333"},
+                             {"PointOnePlusPointTwo", 1, 0.1 + 0.2, 0, "0.3"},
+                             {"NegativeFraction", 1, -1234.5, 0, "-1234.5"},
+                             {"SixDigitsRounded", 1, 123456.7, 0, "123457"},
+                             {"SmallInScientific", 1, 0.00001, 0, "1e-05"},
+                             {"BelowFlushShowsZero", 1, 5e-301, 0, padded("0.")},
+                             {"NegativeBelowFlushShowsZero", 1, -5e-301, 0, padded("0.")},
+                             {"AtFlushThreshold", 1, 1e-300, 0, "1e-300"},
+                             {"NegativeZero", 1, -0.0, 0, padded("0.")},
+                             {"PrecisionIgnored", 1, 0.5, 3, "0.5"}}),
+                         RowName{});
 
 struct WholeCase {
     std::string name;
@@ -88,21 +89,25 @@ TEST_P(WholeNumberTest, AcceptsOnlyWholeInt32Values) {
     EXPECT_EQ(isWholeInt32(GetParam().value), GetParam().whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, WholeNumberTest,
-    ::testing::Values(WholeCase{"Zero", 0.0, true}, WholeCase{"NegativeZero", -0.0, true},
-                      WholeCase{"LargestInt32", 2147483647.0, true},
-                      WholeCase{"SmallestInt32", -2147483648.0, true},
-                      WholeCase{"AboveInt32", 2147483648.0, false},
-                      WholeCase{"BelowInt32", -2147483649.0, false},
-                      WholeCase{"Two32PlusFive", 4294967301.0, false},
-                      WholeCase{"Fraction", 2.5, false}, WholeCase{"Subnormal", 5e-310, false},
-                      WholeCase{"Two63", 0x1p63, false}, WholeCase{"MinusTwo63", -0x1p63, false},
-                      WholeCase{"Huge", 1e300, false}, WholeCase{"MinusHuge", -1e300, false},
-                      WholeCase{"Infinity", std::numeric_limits<double>::infinity(), false},
-                      WholeCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), false},
-                      WholeCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), false}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Values, WholeNumberTest,
+                         ::testing::ValuesIn(std::vector<WholeCase>{
+                             {"Zero", 0.0, true},
+                             {"NegativeZero", -0.0, true},
+                             {"LargestInt32", 2147483647.0, true},
+                             {"SmallestInt32", -2147483648.0, true},
+                             {"AboveInt32", 2147483648.0, false},
+                             {"BelowInt32", -2147483649.0, false},
+                             {"Two32PlusFive", 4294967301.0, false},
+                             {"Fraction", 2.5, false},
+                             {"Subnormal", 5e-310, false},
+                             {"Two63", 0x1p63, false},
+                             {"MinusTwo63", -0x1p63, false},
+                             {"Huge", 1e300, false},
+                             {"MinusHuge", -1e300, false},
+                             {"Infinity", std::numeric_limits<double>::infinity(), false},
+                             {"MinusInfinity", -std::numeric_limits<double>::infinity(), false},
+                             {"NotANumber", std::numeric_limits<double>::quiet_NaN(), false}}),
+                         RowName{});
 
 struct MemoryFormCase {
     std::string name;
@@ -123,14 +128,22 @@ TEST_P(MemoryForm, WritesTheExactText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MemoryForm,
-                         ::testing::Values(MemoryFormCase{"Zero", 0.0, padded("0.")},
-                                           MemoryFormCase{"Whole", -5.0, padded("-5.")},
-                                           MemoryFormCase{"Fraction", 2.5, "2.5"},
-                                           MemoryFormCase{"TinyNotFlushed", 5e-301, "5e-301"},
-                                           MemoryFormCase{"AboveInt32", 2147483648.0,
-                                                          "2.14748e+09"},
-                                           MemoryFormCase{"BeyondInt64", -1e19, "-1e+19"}),
+                         ::testing::ValuesIn(std::vector<MemoryFormCase>{
+                             {"Zero", 0.0, padded("0.")},
+                             {"Whole", -5.0, padded("-5.")},
+                             {"Fraction", 2.5, "2.5"},
+                             {"TinyNotFlushed", 5e-301, "5e-301"},
+                             {"AboveInt32", 2147483648.0, "2.14748e+09"},
+                             {"BeyondInt64", -1e19, "-1e+19"}}),
                          RowName{});
+
+TEST(DisplayLine, TypingShowsEveryStepAndThePointKeyNone) {
+    Calculator calculator;
+    calculator.pressAll("1 2 . 5 0");
+    const std::vector<std::string> shown = {padded("0."), padded("1."), padded("12."),
+                                            padded("12.5"), padded("12.50")};
+    EXPECT_EQ(calculator.output.displayTexts, shown);
+}
 
 // Which keys hand a text to which line: the rest leave the line as it is, a message included.
 struct RefreshCase {
@@ -153,29 +166,29 @@ TEST_P(Refresh, ReachesOnlyTheLinesItShould) {
     EXPECT_EQ(calculator.output.memoryTexts.size(), GetParam().memory ? 1U : 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Refresh,
-    ::testing::Values(RefreshCase{"Digit", "1", "2", true, false},
-                      RefreshCase{"DecimalPoint", "12", ".", false, false},
-                      RefreshCase{"BackspaceOnEmptyEntry", "", "BS", true, false},
-                      RefreshCase{"ClearEntry", "5", "CE", true, false},
-                      RefreshCase{"ClearAll", "5 +", "C", true, false},
-                      RefreshCase{"FirstOperator", "12", "+", false, false},
-                      RefreshCase{"SecondOperatorInARow", "12 +", "*", false, false},
-                      RefreshCase{"OperatorAfterOpeningParenthesis", "2 + ( 3", "*", false, false},
-                      RefreshCase{"OperatorThatReduces", "2 + 3", "*", true, false},
-                      RefreshCase{"OpeningParenthesis", "2 +", "(", false, false},
-                      RefreshCase{"ClosingParenthesisThatReduces", "2 + 3", ")", true, false},
-                      RefreshCase{"ClosingParenthesisOnSingleOperand", "2", ")", false, false},
-                      RefreshCase{"Equals", "2 +", "=", true, false},
-                      RefreshCase{"Function", "2", "sqrt", true, false},
-                      RefreshCase{"MemoryClear", "2", "MC", false, true},
-                      RefreshCase{"MemoryRecall", "2", "MR", true, false},
-                      RefreshCase{"MemoryAdd", "2", "M+", false, true},
-                      RefreshCase{"MemorySubtract", "2", "M-", false, true},
-                      RefreshCase{"OperatorAfterMessage", "1 / 0 =", "+", false, false},
-                      RefreshCase{"PointAfterMessage", "1 / 0 =", ".", false, false}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Keys, Refresh,
+                         ::testing::ValuesIn(std::vector<RefreshCase>{
+                             {"Digit", "1", "2", true, false},
+                             {"DecimalPoint", "12", ".", false, false},
+                             {"BackspaceOnEmptyEntry", "", "BS", true, false},
+                             {"ClearEntry", "5", "CE", true, false},
+                             {"ClearAll", "5 +", "C", true, false},
+                             {"FirstOperator", "12", "+", false, false},
+                             {"SecondOperatorInARow", "12 +", "*", false, false},
+                             {"OperatorAfterOpeningParenthesis", "2 + ( 3", "*", false, false},
+                             {"OperatorThatReduces", "2 + 3", "*", true, false},
+                             {"OpeningParenthesis", "2 +", "(", false, false},
+                             {"ClosingParenthesisThatReduces", "2 + 3", ")", true, false},
+                             {"ClosingParenthesisOnSingleOperand", "2", ")", false, false},
+                             {"Equals", "2 +", "=", true, false},
+                             {"Function", "2", "sqrt", true, false},
+                             {"MemoryClear", "2", "MC", false, true},
+                             {"MemoryRecall", "2", "MR", true, false},
+                             {"MemoryAdd", "2", "M+", false, true},
+                             {"MemorySubtract", "2", "M-", false, true},
+                             {"OperatorAfterMessage", "1 / 0 =", "+", false, false},
+                             {"PointAfterMessage", "1 / 0 =", ".", false, false}}),
+                         RowName{});
 
 }  // namespace
 }  // namespace tallix::testing

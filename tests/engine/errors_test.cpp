@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/calculator_driver.h"
 #include "tests/engine/state_checks.h"
 
@@ -43,37 +45,37 @@ TEST_P(ErrorSequence, ShowsMessageAndClearsAllButMemory) {
     EXPECT_TRUE(calculator.state.displayText.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DivisionByZero, ErrorSequence,
-    ::testing::Values(ErrorCase{"AtEquals", "5 / 0 =", kInfinityMessage},
-                      ErrorCase{"AtOperator", "5 / 0 +", kInfinityMessage},
-                      ErrorCase{"AtClosingParenthesis", "5 / 0 )", kInfinityMessage},
-                      ErrorCase{"InsideOpenParenthesisAtEquals", "7 + ( 5 / 0 =", kInfinityMessage},
-                      ErrorCase{"ZeroByZero", "0 / 0 =", kInfinityMessage},
-                      ErrorCase{"ByNegativeZero", "5 / 0 +/- =", kInfinityMessage},
-                      ErrorCase{"ReciprocalOfZero", "0 1/x", kInfinityMessage},
-                      ErrorCase{"ReciprocalOfNegativeZero", "0 +/- 1/x", kInfinityMessage}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(DivisionByZero, ErrorSequence,
+                         ::testing::ValuesIn(std::vector<ErrorCase>{
+                             {"AtEquals", "5 / 0 =", kInfinityMessage},
+                             {"AtOperator", "5 / 0 +", kInfinityMessage},
+                             {"AtClosingParenthesis", "5 / 0 )", kInfinityMessage},
+                             {"InsideOpenParenthesisAtEquals", "7 + ( 5 / 0 =", kInfinityMessage},
+                             {"ZeroByZero", "0 / 0 =", kInfinityMessage},
+                             {"ByNegativeZero", "5 / 0 +/- =", kInfinityMessage},
+                             {"ReciprocalOfZero", "0 1/x", kInfinityMessage},
+                             {"ReciprocalOfNegativeZero", "0 +/- 1/x", kInfinityMessage}}),
+                         RowName{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Overflow, ErrorSequence,
-    ::testing::Values(ErrorCase{"Sum", "10 ^ 308 + ( 10 ^ 308 ) =", kInfinityMessage},
-                      ErrorCase{"Difference", "10 ^ 308 = +/- - ( 10 ^ 308 ) =", kInfinityMessage},
-                      ErrorCase{"Product", "10 ^ 308 * 10 =", kInfinityMessage},
-                      ErrorCase{"Quotient", "10 ^ 308 / 0.1 =", kInfinityMessage},
-                      ErrorCase{"Power", "10 ^ 309 =", kInfinityMessage},
-                      ErrorCase{"PowerAtOperator", "10 ^ 309 +", kInfinityMessage},
-                      ErrorCase{"ZeroToNegativePower", "0 ^ 1 +/- =", kInfinityMessage},
-                      ErrorCase{"ReciprocalOfSubnormal", "10 ^ 310 +/- = 1/x", kInfinityMessage}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Overflow, ErrorSequence,
+                         ::testing::ValuesIn(std::vector<ErrorCase>{
+                             {"Sum", "10 ^ 308 + ( 10 ^ 308 ) =", kInfinityMessage},
+                             {"Difference", "10 ^ 308 = +/- - ( 10 ^ 308 ) =", kInfinityMessage},
+                             {"Product", "10 ^ 308 * 10 =", kInfinityMessage},
+                             {"Quotient", "10 ^ 308 / 0.1 =", kInfinityMessage},
+                             {"Power", "10 ^ 309 =", kInfinityMessage},
+                             {"PowerAtOperator", "10 ^ 309 +", kInfinityMessage},
+                             {"ZeroToNegativePower", "0 ^ 1 +/- =", kInfinityMessage},
+                             {"ReciprocalOfSubnormal", "10 ^ 310 +/- = 1/x", kInfinityMessage}}),
+                         RowName{});
 
-INSTANTIATE_TEST_SUITE_P(
-    NoRealValue, ErrorSequence,
-    ::testing::Values(ErrorCase{"SquareRootOfNegative", "4 +/- sqrt", kNotDefinedMessage},
-                      ErrorCase{"SquareRootOfNegativeResult", "2 - 3 = sqrt", kNotDefinedMessage},
-                      ErrorCase{"NegativeBaseFractionalPower", "2 +/- ^ 0.5 =", kNotDefinedMessage},
-                      ErrorCase{"FractionalPowerAtOperator", "8 +/- ^ 0.5 *", kNotDefinedMessage}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(NoRealValue, ErrorSequence,
+                         ::testing::ValuesIn(std::vector<ErrorCase>{
+                             {"SquareRootOfNegative", "4 +/- sqrt", kNotDefinedMessage},
+                             {"SquareRootOfNegativeResult", "2 - 3 = sqrt", kNotDefinedMessage},
+                             {"NegativeBaseFractionalPower", "2 +/- ^ 0.5 =", kNotDefinedMessage},
+                             {"FractionalPowerAtOperator", "8 +/- ^ 0.5 *", kNotDefinedMessage}}),
+                         RowName{});
 
 // After a message the next refreshing key replaces it; other keys leave it on show.
 class AfterMessage : public ::testing::TestWithParam<KeyCase> {};
@@ -84,17 +86,17 @@ TEST_P(AfterMessage, ShowsTheExpectedText) {
     EXPECT_EQ(calculator.displayLine(), GetParam().display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AfterMessage,
-    ::testing::Values(KeyCase{"OperatorKeepsMessage", "5 / 0 = +", "Infinity!!!"},
-                      KeyCase{"PointKeepsMessage", "4 +/- sqrt .", "Not Defined!!!"},
-                      KeyCase{"ParenthesisKeepsMessage", "5 / 0 = (", "Infinity!!!"},
-                      KeyCase{"DigitStartsNewEntry", "5 / 0 = 7", padded("7.")},
-                      KeyCase{"EqualsShowsZero", "5 / 0 = =", padded("0.")},
-                      KeyCase{"ClearShowsZero", "4 +/- sqrt C", padded("0.")},
-                      KeyCase{"ClearEntryShowsZero", "4 +/- sqrt CE", padded("0.")},
-                      KeyCase{"NewCalculation", "5 / 0 = + 3 =", padded("3.")}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Keys, AfterMessage,
+                         ::testing::ValuesIn(std::vector<KeyCase>{
+                             {"OperatorKeepsMessage", "5 / 0 = +", "Infinity!!!"},
+                             {"PointKeepsMessage", "4 +/- sqrt .", "Not Defined!!!"},
+                             {"ParenthesisKeepsMessage", "5 / 0 = (", "Infinity!!!"},
+                             {"DigitStartsNewEntry", "5 / 0 = 7", padded("7.")},
+                             {"EqualsShowsZero", "5 / 0 = =", padded("0.")},
+                             {"ClearShowsZero", "4 +/- sqrt C", padded("0.")},
+                             {"ClearEntryShowsZero", "4 +/- sqrt CE", padded("0.")},
+                             {"NewCalculation", "5 / 0 = + 3 =", padded("3.")}}),
+                         RowName{});
 
 struct MemoryOverflowCase {
     std::string name;
@@ -120,8 +122,8 @@ TEST_P(MemoryOverflow, KeepsRegisterAndShowsInfinity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MemoryOverflow,
-                         ::testing::Values(MemoryOverflowCase{"Add", "M+", "1e+308"},
-                                           MemoryOverflowCase{"Subtract", "M-", "-1e+308"}),
+                         ::testing::ValuesIn(std::vector<MemoryOverflowCase>{
+                             {"Add", "M+", "1e+308"}, {"Subtract", "M-", "-1e+308"}}),
                          RowName{});
 
 }  // namespace

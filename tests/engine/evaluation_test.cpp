@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/calculator_driver.h"
 
 namespace tallix::testing {
@@ -13,42 +15,45 @@ TEST_P(EvaluationSequence, ShowsTheExpectedText) {
     EXPECT_EQ(calculator.displayLine(), GetParam().display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LeftToRight, EvaluationSequence,
-    ::testing::Values(KeyCase{"NoPrecedence", "2 + 3 * 4 =", padded("20.")},
-                      KeyCase{"MinusFromTheLeft", "10 - 4 - 3 =", padded("3.")},
-                      KeyCase{"OperatorShowsOneReduction", "2 + 3 *", padded("5.")},
-                      KeyCase{"EqualsAfterOperatorKeepsItWaiting", "2 + =", padded("2.")},
-                      KeyCase{"OperatorWaitsThroughEquals", "2 + = 3 =", padded("5.")},
-                      KeyCase{"LaterOperatorReplacesEarlier", "2 + * 3 =", padded("6.")},
-                      KeyCase{"NumberAfterResultReplacesIt", "2 + 3 = 4 =", padded("4.")},
-                      KeyCase{"NumberAfterResultThenOperator", "2 + 3 = 4 + 1 =", padded("5.")},
-                      KeyCase{"OperatorContinuesFromResult", "2 + 3 = + 1 =", padded("6.")},
-                      KeyCase{"EqualsAtStartShowsZero", "=", padded("0.")},
-                      KeyCase{"WholeQuotient", "6 / 3 =", padded("2.")},
-                      KeyCase{"Third", "1 / 3 =", "0.333333"},
-                      KeyCase{"PowerWhole", "2 ^ 10 =", padded("1024.")},
-                      KeyCase{"PowerOfDecimal", "1.5 ^ 2 =", "2.25"},
-                      KeyCase{"PowerFractional", "2 ^ 0.5 =", "1.41421"},
-                      KeyCase{"PowerOfZeroToZero", "0 ^ 0 =", padded("1.")},
-                      KeyCase{"UnderflowIsAValue", "10 ^ 310 +/- =", padded("0.")},
-                      KeyCase{"UnderflowToZero", "10 ^ 400 +/- =", padded("0.")}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(LeftToRight, EvaluationSequence,
+                         ::testing::ValuesIn(std::vector<KeyCase>{
+                             {"NoPrecedence", "2 + 3 * 4 =", padded("20.")},
+                             {"MinusFromTheLeft", "10 - 4 - 3 =", padded("3.")},
+                             {"OperatorShowsOneReduction", "2 + 3 *", padded("5.")},
+                             {"EqualsAfterOperatorKeepsItWaiting", "2 + =", padded("2.")},
+                             {"OperatorWaitsThroughEquals", "2 + = 3 =", padded("5.")},
+                             {"LaterOperatorReplacesEarlier", "2 + * 3 =", padded("6.")},
+                             {"NumberAfterResultReplacesIt", "2 + 3 = 4 =", padded("4.")},
+                             {"NumberAfterResultThenOperator", "2 + 3 = 4 + 1 =", padded("5.")},
+                             {"OperatorContinuesFromResult", "2 + 3 = + 1 =", padded("6.")},
+                             {"EqualsAtStartShowsZero", "=", padded("0.")},
+                             {"WholeQuotient", "6 / 3 =", padded("2.")},
+                             {"Third", "1 / 3 =", "0.333333"},
+                             {"LargestWholeResult", "2147483647 + 0 =", padded("2147483647.")},
+                             {"WholeResultBeyondInt32", "2147483647 + 1 =", "2.14748e+09"},
+                             {"PowerWhole", "2 ^ 10 =", padded("1024.")},
+                             {"PowerOfDecimal", "1.5 ^ 2 =", "2.25"},
+                             {"PowerFractional", "2 ^ 0.5 =", "1.41421"},
+                             {"PowerOfZeroToZero", "0 ^ 0 =", padded("1.")},
+                             {"UnderflowIsAValue", "10 ^ 310 +/- =", padded("0.")},
+                             {"UnderflowToZero", "10 ^ 400 +/- =", padded("0.")}}),
+                         RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Parentheses, EvaluationSequence,
-    ::testing::Values(KeyCase{"Times", "2 * ( 3 + 4 ) =", padded("14.")},
-                      KeyCase{"Minus", "2 - ( 3 + 4 ) =", padded("-5.")},
-                      KeyCase{"EqualsClosesParenthesis", "2 * ( 3 + 4 =", padded("14.")},
-                      KeyCase{"IgnoredAtStart", "( 2 + 3 ) * 4 =", padded("20.")},
-                      KeyCase{"IgnoredWhileTyping", "2 + 3 ( * 4 =", padded("20.")},
-                      KeyCase{"InnerCloseThenOuterOperator",
-                              "2 - ( ( 3 + 4 ) * 5 ) =", padded("-25.")},
-                      KeyCase{"CloseShowsReduction", "2 + 3 )", padded("5.")},
-                      KeyCase{"CloseKeepsOperatorBelow", "2 + 3 ) 4 =", padded("9.")},
-                      KeyCase{"CloseAfterOperatorActsLikeIt", "2 + ( 3 * ) 4 =", padded("20.")},
-                      KeyCase{"TwoLevelsClosed", "1 + ( 2 * ( 3 + 4 ) ) =", padded("15.")},
-                      KeyCase{"EqualsReducesInnermostFirst", "2 * ( 3 + ( 4 * 5 =", padded("46.")}),
+    ::testing::ValuesIn(std::vector<KeyCase>{
+        {"Times", "2 * ( 3 + 4 ) =", padded("14.")},
+        {"Minus", "2 - ( 3 + 4 ) =", padded("-5.")},
+        {"EqualsClosesParenthesis", "2 * ( 3 + 4 =", padded("14.")},
+        {"IgnoredAtStart", "( 2 + 3 ) * 4 =", padded("20.")},
+        {"IgnoredWhileTyping", "2 + 3 ( * 4 =", padded("20.")},
+        {"InnerCloseThenOuterOperator", "2 - ( ( 3 + 4 ) * 5 ) =", padded("-25.")},
+        {"CloseShowsReduction", "2 + 3 )", padded("5.")},
+        {"CloseKeepsOperatorBelow", "2 + 3 ) 4 =", padded("9.")},
+        {"CloseRecordsNoOperator", "2 + 3 = 4 ) 6 =", padded("6.")},
+        {"CloseAfterOperatorActsLikeIt", "2 + ( 3 * ) 4 =", padded("20.")},
+        {"TwoLevelsClosed", "1 + ( 2 * ( 3 + 4 ) ) =", padded("15.")},
+        {"EqualsReducesInnermostFirst", "2 * ( 3 + ( 4 * 5 =", padded("46.")}}),
     RowName{});
 
 TEST(Evaluation, OperatorWithoutReductionRecordsItself) {

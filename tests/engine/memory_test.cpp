@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/calculator_driver.h"
 
 namespace tallix::testing {
@@ -26,26 +28,25 @@ TEST_P(MemorySequence, ShowsTheExpectedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Register, MemorySequence,
-    ::testing::Values(
-        MemoryCase{"Start", "", padded("0."), padded("0.")},
-        MemoryCase{"AddFraction", "2.5 M+", padded("2.5"), "2.5"},
-        MemoryCase{"AddUpToWhole", "2.5 M+ C 4.5 M+", padded("4.5"), padded("7.")},
-        MemoryCase{"SubtractFromEmpty", "5 M-", padded("5."), padded("-5.")},
-        MemoryCase{"AddDoesNotEndTheEntry", "5 M+ 6", padded("56."), padded("5.")},
-        MemoryCase{"AddResultTwice", "2 + 3 = M+ M+", padded("5."), padded("10.")},
-        MemoryCase{"RecallDropsTypedNumber", "9 M+ C 2 + 7 MR =", padded("11."), padded("9.")},
-        MemoryCase{"RecallAsRightOperand", "4 M+ C 3 * MR =", padded("12."), padded("4.")},
-        MemoryCase{"RecallTwiceThenEquals", "9 M+ C MR MR =", padded("9."), padded("9.")},
-        MemoryCase{"RecallEmpty", "7 + MR", padded("0."), padded("0.")},
-        MemoryCase{"RecallFraction", "2.5 M+ C MR", "2.5", "2.5"},
-        MemoryCase{"ClearAllKeepsRegister", "9 M+ 1 + 2 C", padded("0."), padded("9.")},
-        MemoryCase{"ClearMemory", "9 M+ MC", padded("9."), padded("0.")},
-        MemoryCase{"SurvivesInfinity", "9 M+ 1 / 0 =", "Infinity!!!", padded("9.")},
-        MemoryCase{"SurvivesNotDefined", "9 M+ C 4 +/- sqrt", "Not Defined!!!", padded("9.")},
-        MemoryCase{"AddZeroAfterMessage", "7 M+ 1 / 0 = M+", "Infinity!!!", padded("7.")},
-        MemoryCase{"TinyValueNotFlushed", "10 ^ 310 +/- = M+", padded("0."), "1e-310"},
-        MemoryCase{"LargeWholeInGeneralForm", "2147483648 M+", padded("2147483648."),
-                   "2.14748e+09"}),
+    ::testing::ValuesIn(std::vector<MemoryCase>{
+        {"Start", "", padded("0."), padded("0.")},
+        {"AddFraction", "2.5 M+", padded("2.5"), "2.5"},
+        {"AddUpToWhole", "2.5 M+ C 4.5 M+", padded("4.5"), padded("7.")},
+        {"SubtractFromEmpty", "5 M-", padded("5."), padded("-5.")},
+        {"AddDoesNotEndTheEntry", "5 M+ 6", padded("56."), padded("5.")},
+        {"AddResultTwice", "2 + 3 = M+ M+", padded("5."), padded("10.")},
+        {"RecallDropsTypedNumber", "9 M+ C 2 + 7 MR =", padded("11."), padded("9.")},
+        {"RecallAsRightOperand", "4 M+ C 3 * MR =", padded("12."), padded("4.")},
+        {"RecallTwiceThenEquals", "9 M+ C MR MR =", padded("9."), padded("9.")},
+        {"RecallEmpty", "7 + MR", padded("0."), padded("0.")},
+        {"RecallFraction", "2.5 M+ C MR", "2.5", "2.5"},
+        {"ClearAllKeepsRegister", "9 M+ 1 + 2 C", padded("0."), padded("9.")},
+        {"ClearMemory", "9 M+ MC", padded("9."), padded("0.")},
+        {"SurvivesInfinity", "9 M+ 1 / 0 =", "Infinity!!!", padded("9.")},
+        {"SurvivesNotDefined", "9 M+ C 4 +/- sqrt", "Not Defined!!!", padded("9.")},
+        {"AddZeroAfterMessage", "7 M+ 1 / 0 = M+", "Infinity!!!", padded("7.")},
+        {"TinyValueNotFlushed", "10 ^ 310 +/- = M+", padded("0."), "1e-310"},
+        {"LargeWholeInGeneralForm", "2147483648 M+", padded("2147483648."), "2.14748e+09"}}),
     RowName{});
 
 TEST(Memory, RecallTwiceLeavesTwoOperandsWithoutOperator) {

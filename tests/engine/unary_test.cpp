@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "tests/engine/calculator_driver.h"
 
 namespace tallix::testing {
@@ -13,29 +16,29 @@ TEST_P(UnarySequence, ShowsTheExpectedText) {
     EXPECT_EQ(calculator.displayLine(), GetParam().display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, UnarySequence,
-    ::testing::Values(KeyCase{"SquareRootWhole", "9 sqrt", padded("3.")},
-                      KeyCase{"SquareRootFraction", "2 sqrt", "1.41421"},
-                      KeyCase{"SquareRootOfZero", "0 sqrt", padded("0.")},
-                      KeyCase{"SquareRootOfNegative", "4 +/- sqrt", "Not Defined!!!"},
-                      KeyCase{"ReciprocalOfZero", "0 1/x", "Infinity!!!"},
-                      KeyCase{"Reciprocal", "4 1/x", "0.25"},
-                      KeyCase{"SignChangeOfZeroShowsNoMinus", "0 +/-", padded("0.")},
-                      KeyCase{"SignChangeOfRightOperand", "2 + 3 +/- =", padded("-1.")},
-                      KeyCase{"SignChangeThenOperator", "5 +/- + 3 =", padded("-2.")},
-                      KeyCase{"TypedNumberReplacesFunctionResult", "5 +/- 3 =", padded("3.")},
-                      KeyCase{"FunctionAfterOperatorReplacesLeftOperand",
+INSTANTIATE_TEST_SUITE_P(Functions, UnarySequence,
+                         ::testing::ValuesIn(std::vector<KeyCase>{
+                             {"SquareRootWhole", "9 sqrt", padded("3.")},
+                             {"SquareRootFraction", "2 sqrt", "1.41421"},
+                             {"SquareRootOfZero", "0 sqrt", padded("0.")},
+                             {"SquareRootOfNegative", "4 +/- sqrt", "Not Defined!!!"},
+                             {"ReciprocalOfZero", "0 1/x", "Infinity!!!"},
+                             {"Reciprocal", "4 1/x", "0.25"},
+                             {"SignChangeOfZeroShowsNoMinus", "0 +/-", padded("0.")},
+                             {"SignChangeOfRightOperand", "2 + 3 +/- =", padded("-1.")},
+                             {"SignChangeThenOperator", "5 +/- + 3 =", padded("-2.")},
+                             {"TypedNumberReplacesFunctionResult", "5 +/- 3 =", padded("3.")},
+                             {"FunctionAfterOperatorReplacesLeftOperand",
                               "9 + sqrt 1 =", padded("4.")},
-                      KeyCase{"ReciprocalOfResult", "2 + 3 = 1/x", "0.2"},
-                      KeyCase{"ReciprocalOfResultThenOperator", "2 + 3 = 1/x * 10 =", padded("2.")},
-                      KeyCase{"SignChangeTwiceRestores", "2 + 3 = +/- +/-", padded("5.")},
-                      KeyCase{"ReciprocalTwice", "4 1/x 1/x", padded("4.")},
-                      KeyCase{"SquareRootTwiceIsFourthRoot", "16 sqrt sqrt", padded("2.")},
-                      KeyCase{"SquareRootAfterMessage", "0 1/x sqrt", padded("0.")},
-                      KeyCase{"SignChangeAfterMessage", "0 1/x +/-", padded("0.")},
-                      KeyCase{"ReciprocalAfterMessage", "0 1/x 1/x", "Infinity!!!"}),
-    RowName{});
+                             {"ReciprocalOfResult", "2 + 3 = 1/x", "0.2"},
+                             {"ReciprocalOfResultThenOperator", "2 + 3 = 1/x * 10 =", padded("2.")},
+                             {"SignChangeTwiceRestores", "2 + 3 = +/- +/-", padded("5.")},
+                             {"ReciprocalTwice", "4 1/x 1/x", padded("4.")},
+                             {"SquareRootTwiceIsFourthRoot", "16 sqrt sqrt", padded("2.")},
+                             {"SquareRootAfterMessage", "0 1/x sqrt", padded("0.")},
+                             {"SignChangeAfterMessage", "0 1/x +/-", padded("0.")},
+                             {"ReciprocalAfterMessage", "0 1/x 1/x", "Infinity!!!"}}),
+                         RowName{});
 
 TEST(Unary, OnTypedNumberPushesIt) {
     Calculator calculator;
@@ -58,6 +61,14 @@ TEST(Unary, OnStackedValueReplacesTopAndKeepsOperatorsAndParenthesis) {
     EXPECT_EQ(s.operators[0], static_cast<int>(OperatorCode::Plus));
     EXPECT_EQ(s.pendingOperator, static_cast<int>(OperatorCode::Plus));
     EXPECT_EQ(s.openParenPending, 1);
+}
+
+TEST(Unary, NotANumberHasNoSquareRoot) {
+    Calculator calculator;
+    calculator.state.displayValue = std::numeric_limits<double>::quiet_NaN();
+    calculator.state.applyUnary(UnaryCode::SquareRoot);
+    EXPECT_EQ(calculator.displayLine(), "Not Defined!!!");
+    EXPECT_EQ(calculator.state.displayValue, 0.0);
 }
 
 }  // namespace
