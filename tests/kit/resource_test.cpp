@@ -3,6 +3,7 @@
 
 #include "kit/current_application.h"
 #include "kit/exception.h"
+#include "kit/frame_widget.h"
 #include "kit/frame_window.h"
 #include "kit/graphic_push_button.h"
 #include "kit/resource_id.h"
@@ -141,6 +142,36 @@ TEST_F(GraphicButtonTest, SetGraphicReplacesTheBitmapWithTheIcon) {
     EXPECT_EQ(inkOf(shown).black, 0) << "no trace of the landscape's dark sky";
     EXPECT_GT(redOnButton(), redOfSun) << "the red arrow";
     EXPECT_TRUE(button->text().isEmpty());
+}
+
+// Whatever the display class, the glyph on a key is whole: the picture it shows is transparent
+// all along its edge.
+TEST_F(GraphicButtonTest, GlyphsFitOnTheKeysAtBothDisplayClasses) {
+    IFrameWindow frame{IResourceId(256)};
+    const std::pair<unsigned long, unsigned long> keyIcons[] = {
+        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
+        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
+    for (const auto& [key, iconId] : keyIcons) {
+        auto* button = controlOf<QPushButton>(frame, key);
+        const IPointerHandle icon = library().loadIcon(iconId);
+        for (bool largeDisplay : {true, false}) {
+            SCOPED_TRACE("icon " + std::to_string(iconId) + (largeDisplay ? " large" : " small"));
+            showPicture(*button, iconImageFor(*button, *icon.image(), largeDisplay));
+            const QImage shown = button->icon()
+                                     .pixmap(button->iconSize())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(shown.isNull());
+            for (int x = 0; x < shown.width(); ++x) {
+                ASSERT_EQ(qAlpha(shown.pixel(x, 0)), 0) << "cut at the top";
+                ASSERT_EQ(qAlpha(shown.pixel(x, shown.height() - 1)), 0) << "cut at the bottom";
+            }
+            for (int y = 0; y < shown.height(); ++y) {
+                ASSERT_EQ(qAlpha(shown.pixel(0, y)), 0) << "cut at the left";
+                ASSERT_EQ(qAlpha(shown.pixel(shown.width() - 1, y)), 0) << "cut at the right";
+            }
+        }
+    }
 }
 
 }  // namespace
