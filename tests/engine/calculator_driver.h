@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/calculator.h"
+#include "tests/engine/recording_output.h"
+
+namespace tallix::testing {
+
+// The text of a fixed format: right-aligned in the 19-character field.
+std::string padded(std::string_view visible);
+
+// A calculator as the window starts it, worked by key tokens: "0".."9", ".", "+", "-", "*", "/",
+// "^", "(", ")", "=", "C", "CE", "BS", "MC", "MR", "M+", "M-", "+/-", "1/x", "sqrt". A token of
+// digits and points ("12.5") types them one by one.
+class Calculator {
+public:
+    Calculator();
+
+    // One key token; an unknown token fails the test.
+    void press(std::string_view key);
+
+    // Space-separated key tokens; after every key the invariants of the state must hold.
+    void pressAll(std::string_view keys);
+
+    // What the lines show now: the last text handed to each.
+    const std::string& displayLine() const;
+    const std::string& memoryLine() const;
+
+    RecordingOutput output;
+    CalculatorState state{output};
+
+private:
+    void pressOne(std::string_view key);
+};
+
+// One key sequence and the exact display line after it.
+struct KeyCase {
+    std::string name;
+    std::string keys;
+    std::string display;
+    friend void PrintTo(const KeyCase& row, std::ostream* out) {
+        *out << row.name << " (" << row.keys << ")";
+    }
+};
+
+// Names the instances of a value-parameterised test after their rows.
+struct RowName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace tallix::testing
