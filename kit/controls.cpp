@@ -54,7 +54,7 @@ IGraphicPushButton& IGraphicPushButton::setGraphic(const IPointerHandle& icon) {
     if (button == nullptr || !icon.isValid()) {
         return *this;
     }
-    showPicture(*button, icon.image()->forScreen(button->screen()));
+    showPicture(*button, iconImageFor(*button, *icon.image(), isLargeDisplay(button->screen())));
     return *this;
 }
 

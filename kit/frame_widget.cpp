@@ -62,18 +62,49 @@ void applyColours(QWidget& widget, const ControlTemplate& control) {
     widget.setPalette(palette);
 }
 
+// Room for a picture inside the button's bevel.
+QSize pictureRoom(const QPushButton& button) {
+    constexpr int bevel = 3;
+    return button.size() - QSize(2 * bevel, 2 * bevel);
+}
+
+// The middle of the picture that the button shows.
+QRect shownPart(const QImage& picture, QSize room) {
+    const QSize shown = picture.size().boundedTo(room);
+    return QRect(
+        QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
+        shown);
+}
+
+// Whether everything that is not transparent lies inside `part`.
+bool glyphInside(const QImage& picture, const QRect& part) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 0 && !part.contains(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void showPicture(QPushButton& button, const QImage& picture) {
-    constexpr int bevel = 3;
-    const QSize room = button.size() - QSize(2 * bevel, 2 * bevel);
-    const QSize shown = picture.size().boundedTo(room);
-    const QRect middle(
-        QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
-        shown);
+    const QRect part = shownPart(picture, pictureRoom(button));
     button.setText(QString());
-    button.setIcon(QIcon(QPixmap::fromImage(picture.copy(middle))));
-    button.setIconSize(shown);
+    button.setIcon(QIcon(QPixmap::fromImage(picture.copy(part))));
+    button.setIconSize(part.size());
+}
+
+const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, bool largeDisplay) {
+    // A glyph that reaches the edge of what the button shows looks cut off.
+    const QRect inner = shownPart(icon.large, pictureRoom(button)).adjusted(1, 1, -1, -1);
+    if (largeDisplay && glyphInside(icon.large, inner)) {
+        return icon.large;
+    }
+    return icon.small;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "kit/dialog_template.h"
 #include "kit/window.h"
+#include "kit/window_data.h"
 
 namespace tallix {
 
@@ -41,5 +42,9 @@ private:
 // Shows the picture at its own size, centred on the button; the button's edge clips its
 // transparent surround.
 void showPicture(QPushButton& button, const QImage& picture);
+
+// The image of the icon for the display class, or the smaller one when the larger glyph would
+// not fit on the button.
+const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, bool largeDisplay);
 
 }  // namespace tallix

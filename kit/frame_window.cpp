@@ -1,11 +1,7 @@
 #include "kit/frame_window.h"
 
-#include <QApplication>
-
-#include "kit/current_application.h"
 #include "kit/dialog_template.h"
 #include "kit/frame_widget.h"
-#include "kit/resource_library.h"
 #include "kit/window_system.h"
 
 namespace tallix {
@@ -30,24 +26,6 @@ IFrameWindow& IFrameWindow::close() {
         data().frame()->postClose();
     }
     return *this;
-}
-
-ICurrentApplication& ICurrentApplication::current() {
-    static ICurrentApplication application;
-    return application;
-}
-
-IResourceLibrary& ICurrentApplication::userResourceLibrary() {
-    return userResources_;
-}
-
-void ICurrentApplication::run() {
-    startWindowSystem();
-    QApplication::exec();
-}
-
-IPointerHandle IResourceLibrary::loadIcon(unsigned long iconId, bool keepInCache) const {
-    return IPointerHandle(keepInCache ? cachedIcon(iconId) : renderIcon(iconId));
 }
 
 }  // namespace tallix

@@ -19,9 +19,9 @@ class TimerSink;
 struct IconImage {
     QImage large;  // 40 x 40, for displays of 1024 x 768 and more
     QImage small;  // 32 x 32, for smaller displays
-
-    const QImage& forScreen(const QScreen* screen) const;
 };
+
+bool isLargeDisplay(const QScreen* screen);
 
 // The kit's side of an IWindow: the widget it stands for and its timers.
 struct WindowData {

@@ -100,9 +100,9 @@ QImage renderSvg(const QString& path, int size, const std::string& what) {
 
 }  // namespace
 
-const QImage& IconImage::forScreen(const QScreen* screen) const {
+bool isLargeDisplay(const QScreen* screen) {
     const QSize display = screen != nullptr ? screen->size() : QSize();
-    return display.width() >= 1024 && display.height() >= 768 ? large : small;
+    return display.width() >= 1024 && display.height() >= 768;
 }
 
 void startWindowSystem() {
