@@ -61,16 +61,41 @@ TEST_F(CalculatorWindowTest, StartsWithZeroInBothLinesAndAClearState) {
     EXPECT_EQ(state.farewellPending, 1);
 }
 
-// Each graphic key shows the icon of its operation in place of the template's placeholder.
+// The picture a key shows, as 32-bit colour.
+QImage pictureOf(const QAbstractButton& key) {
+    return key.icon().pixmap(key.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Whether a key's picture is icon `icon` of the set: the middle of one of its two sizes, cut to
+// the room the key has.
+bool showsIcon(const QAbstractButton& key, unsigned long icon) {
+    const IPointerHandle handle =
+        ICurrentApplication::current().userResourceLibrary().loadIcon(icon, true);
+    const QImage shown = pictureOf(key);
+    for (const QImage* image : {&handle.image()->large, &handle.image()->small}) {
+        QRect middle(QPoint(), key.iconSize());
+        middle.moveCenter(image->rect().center());
+        if (shown == image->copy(middle).convertToFormat(QImage::Format_ARGB32)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each graphic key shows its own icon of the set, and no other, in place of the template's
+// placeholder bitmap.
 TEST_F(CalculatorWindowTest, GraphicKeysShowTheirIcons) {
-    const std::vector<std::pair<unsigned long, unsigned long>> keyIcons = {
+    const std::map<unsigned long, unsigned long> iconOfKey = {
         {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
         {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
-    for (const auto& [id, icon] : keyIcons) {
+    for (const auto& [id, icon] : iconOfKey) {
         auto* key = qobject_cast<QAbstractButton*>(test::control(frame, id));
         ASSERT_NE(key, nullptr) << id;
-        EXPECT_FALSE(key->icon().isNull()) << id;
+        ASSERT_FALSE(key->icon().isNull()) << id;
         EXPECT_TRUE(key->text().isEmpty()) << id;
+        for (unsigned long other = 1; other <= 12; ++other) {
+            EXPECT_EQ(showsIcon(*key, other), other == icon) << "key " << id << ", icon " << other;
+        }
     }
 }
 
