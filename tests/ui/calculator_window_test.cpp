@@ -133,9 +133,8 @@ class Typing : public CalculatorWindowTest, public testing::WithParamInterface<T
 // Keys go where the window system sends them, to the widget with the focus; that is the
 // calculator from the start, without a click.
 TEST_P(Typing, WorksTheCalculator) {
-    QWidget* target = test::keyboardFocus();
+    QWidget* target = test::keyboardFocusIn(frame);
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(target == frame || frame->isAncestorOf(target));
     QTest::keyClicks(target, QString::fromStdString(GetParam().typed));
     for (const Stroke& stroke : GetParam().strokes) {
         QTest::keyClick(target, stroke.key, stroke.modifiers);
@@ -175,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
-    QWidget* target = test::keyboardFocus();
+    QWidget* target = test::keyboardFocusIn(frame);
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "12+3");
     QTest::keyClick(target, Qt::Key_Delete);
@@ -186,7 +185,7 @@ TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
 // Only presses count: a release alone does nothing, Escape does not close the window and
 // Tab does not move the focus.
 TEST_F(CalculatorWindowTest, ReleasesEscapeAndTabHaveNoEffect) {
-    QWidget* target = test::keyboardFocus();
+    QWidget* target = test::keyboardFocusIn(frame);
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "12");
     QTest::keyRelease(target, '7');

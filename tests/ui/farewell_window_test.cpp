@@ -53,8 +53,10 @@ TEST(FarewellWindow, ClosesByItsTimer) {
 TEST(FarewellWindow, EnterPressesGoodbye) {
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
         const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter;
+        const QWidgetList before = QApplication::topLevelWidgets();
         auto* window = new FarewellWindow;
-        QWidget* target = test::keyboardFocus();
+        ASSERT_NE(farewellFrame(before), nullptr);
+        QWidget* target = test::keyboardFocusIn(farewellFrame(before));
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
         EXPECT_TRUE(test::waitUntil([&] { return !window->isValid(); })) << key;
@@ -64,7 +66,8 @@ TEST(FarewellWindow, EnterPressesGoodbye) {
 TEST(FarewellWindow, EscapeDoesNothing) {
     const QWidgetList before = QApplication::topLevelWidgets();
     auto* window = new FarewellWindow;
-    QWidget* target = test::keyboardFocus();
+    ASSERT_NE(farewellFrame(before), nullptr);
+    QWidget* target = test::keyboardFocusIn(farewellFrame(before));
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, Qt::Key_Escape);
     test::settle();
@@ -76,6 +79,9 @@ TEST(FarewellWindow, EscapeDoesNothing) {
 // brings the farewell window; its button ends the loop.
 TEST(CloseSequence, EndsTheRunLoopAfterTheFarewellWindow) {
     const QWidgetList before = QApplication::topLevelWidgets();
+    if (!before.isEmpty()) {
+        GTEST_SKIP() << "needs a process of its own: the loop ends only when no window is left";
+    }
     auto* calculator = new CalculatorWindow;
     bool sawFarewell = false;
     bool timedOut = false;

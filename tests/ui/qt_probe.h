@@ -48,10 +48,14 @@ inline QWidgetList framesOpenedSince(const QWidgetList& before, const char* temp
     return frames;
 }
 
-// The widget that gets the keys, once the window system has activated a window.
-inline QWidget* keyboardFocus() {
-    waitUntil([] { return QApplication::focusWidget() != nullptr; });
-    return QApplication::focusWidget();
+// The widget that gets the keys once the window system has made `frame` the active window, or
+// null if it does not.
+inline QWidget* keyboardFocusIn(QWidget* frame) {
+    const auto inFrame = [frame] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == frame || frame->isAncestorOf(focus));
+    };
+    return waitUntil(inFrame) ? QApplication::focusWidget() : nullptr;
 }
 
 // Delivers everything already queued, posted close requests included.
