@@ -45,61 +45,62 @@ static_assert(kGraphicKeys.size() == CalculatorWindow::graphicKeyCount);
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow() : IFrameWindow(IResourceId(kTemplate)), state_(*this) {
+CalculatorWindow::CalculatorWindow()
+    : IFrameWindow(IResourceId(kTemplate)), calculatorState(*this) {
     // The handler attached last sees an event first: keys, then the frame, then commands.
     ICommandHandler::handleEventsFor(this);
     IFrameHandler::handleEventsFor(this);
     IKeyboardHandler::handleEventsFor(this);
 
     for (std::size_t key = 0; key < kTextKeys.size(); ++key) {
-        textKeys_[key] = new IPushButton(kTextKeys[key], this);
+        textKeys[key] = new IPushButton(kTextKeys[key], this);
     }
-    displayLine_ = new IEntryField(kDisplayLine, this);
+    displayLine = new IEntryField(kDisplayLine, this);
     for (std::size_t key = 0; key < kGraphicKeys.size(); ++key) {
-        graphicKeys_[key] = new IGraphicPushButton(kGraphicKeys[key].control, this);
+        graphicKeys[key] = new IGraphicPushButton(kGraphicKeys[key].control, this);
     }
-    memoryLine_ = new IEntryField(kMemoryLine, this);
+    memoryLine = new IEntryField(kMemoryLine, this);
 
     const IResourceLibrary& resources = ICurrentApplication::current().userResourceLibrary();
     for (std::size_t key = 0; key < kGraphicKeys.size(); ++key) {
-        graphicKeys_[key]->setGraphic(resources.loadIcon(kGraphicKeys[key].icon, true));
+        graphicKeys[key]->setGraphic(resources.loadIcon(kGraphicKeys[key].icon, true));
     }
 
-    state_.clearAll();
-    state_.memoryValue = 0.0;
-    state_.farewellPending = 1;
-    state_.refreshDisplay();
-    state_.refreshMemory();
+    calculatorState.clearAll();
+    calculatorState.memoryValue = 0.0;
+    calculatorState.farewellPending = 1;
+    calculatorState.refreshDisplay();
+    calculatorState.refreshMemory();
 
     setFocus();
     show();
 }
 
 bool CalculatorWindow::handleCommand(unsigned long identifier) {
-    return runCommand(state_, identifier);
+    return runCommand(calculatorState, identifier);
 }
 
 bool CalculatorWindow::handleVirtualKey(IKeyboardEvent& keyPress) {
-    return runVirtualKey(state_, keyPress.virtualKey());
+    return runVirtualKey(calculatorState, keyPress.virtualKey());
 }
 
 bool CalculatorWindow::handleCharacterKey(IKeyboardEvent& keyPress) {
-    return runCharacterKey(state_, keyPress.mixedCharacter());
+    return runCharacterKey(calculatorState, keyPress.mixedCharacter());
 }
 
 void CalculatorWindow::showDisplayLine(const std::string& text) {
-    displayLine_->setText(text);
+    displayLine->setText(text);
 }
 
 void CalculatorWindow::showMemoryLine(const std::string& text) {
-    memoryLine_->setText(text);
+    memoryLine->setText(text);
 }
 
 bool CalculatorWindow::closed(IFrameEvent&) {
-    if (state_.farewellPending != 1) {
+    if (calculatorState.farewellPending != 1) {
         return true;
     }
-    state_.farewellPending = 0;
+    calculatorState.farewellPending = 0;
     // Never deleted: the kit destroys its frame when it closes, and the object stays until the
     // process ends.
     new FarewellWindow;

@@ -38,7 +38,7 @@ public:
     bool handleVirtualKey(IKeyboardEvent& keyPress);
     bool handleCharacterKey(IKeyboardEvent& keyPress);
 
-    const CalculatorState& state() const { return state_; }
+    const CalculatorState& state() const { return calculatorState; }
 
     void showDisplayLine(const std::string& text) override;
     void showMemoryLine(const std::string& text) override;
@@ -54,11 +54,11 @@ protected:
     bool characterKeyPress(IKeyboardEvent& event) override;
 
 private:
-    std::array<IPushButton*, textKeyCount> textKeys_;
-    IEntryField* displayLine_;
-    std::array<IGraphicPushButton*, graphicKeyCount> graphicKeys_;
-    IEntryField* memoryLine_;
-    CalculatorState state_;
+    std::array<IPushButton*, textKeyCount> textKeys;
+    IEntryField* displayLine;
+    std::array<IGraphicPushButton*, graphicKeyCount> graphicKeys;
+    IEntryField* memoryLine;
+    CalculatorState calculatorState;
 };
 
 }  // namespace tallix

@@ -18,9 +18,9 @@ FarewellWindow::FarewellWindow(unsigned long timeout) : IFrameWindow(IResourceId
     ICommandHandler::handleEventsFor(this);
     TimerHandler::handleEventsFor(this);
 
-    goodbyeButton_ = new IPushButton(kGoodbyeButton, this);
-    for (unsigned long line = 0; line < textLines_.size(); ++line) {
-        textLines_[line] = new IStaticText(kFirstTextLine + line, this);
+    goodbyeButton = new IPushButton(kGoodbyeButton, this);
+    for (unsigned long line = 0; line < textLines.size(); ++line) {
+        textLines[line] = new IStaticText(kFirstTextLine + line, this);
     }
 
     setFocus();

@@ -27,8 +27,8 @@ protected:
     bool command(ICommandEvent& event) override;
 
 private:
-    IPushButton* goodbyeButton_;
-    std::array<IStaticText*, 7> textLines_;
+    IPushButton* goodbyeButton;
+    std::array<IStaticText*, 7> textLines;
 };
 
 }  // namespace tallix
