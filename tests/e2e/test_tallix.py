@@ -140,6 +140,12 @@ class TallixTest(unittest.TestCase):
         self.assertEqual(len(found), 1, f'more than one window "{title}"')
         return found[0]
 
+    def wait_for_focus(self, window):
+        """Waits for `window` to get the keyboard focus, which the program asks for as it shows
+        the window and the X server grants a moment after mapping it."""
+        self.wait_for(lambda: self.xdotool("getwindowfocus").strip() == window,
+                      f"keyboard focus on window {window}")
+
     def size(self, window):
         shell = self.xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in shell.split())
@@ -183,6 +189,7 @@ class TallixTest(unittest.TestCase):
     def close_calculator(self, calculator):
         self.close(calculator)
         farewell = self.wait_for_window("Good-bye")
+        self.farewell_seen = time.monotonic()
         self.wait_for(lambda: not self.windows("Tallix"), 'end of window "Tallix"')
         self.assert_running()
         return farewell
@@ -207,7 +214,7 @@ class TallixTest(unittest.TestCase):
     def test_typing_is_accepted(self):
         calculator = self.start_calculator()
         # The keys go to the window that has the focus: the calculator, without a click.
-        self.assertEqual(self.xdotool("getwindowfocus").strip(), calculator)
+        self.wait_for_focus(calculator)
         zero = self.settled_picture(calculator)
 
         self.xdotool("type", "--delay", "40", "2+3*4=")
@@ -235,7 +242,7 @@ class TallixTest(unittest.TestCase):
 
     def press_on_farewell(self, key):
         farewell = self.close_calculator(self.start_calculator())
-        self.assertEqual(self.xdotool("getwindowfocus").strip(), farewell)
+        self.wait_for_focus(farewell)
         self.xdotool("key", key)
         self.assert_ends_with_0()
 
@@ -252,8 +259,10 @@ class TallixTest(unittest.TestCase):
 
     def test_farewell_closes_itself_after_30_seconds(self):
         self.close_calculator(self.start_calculator())
-        shown = time.monotonic()
-        time.sleep(FAREWELL_TIMEOUT - 5)
+        # Counted from when the window was first seen, so that the waits for the calculator to
+        # go do not eat into the margin before the timer.
+        shown = self.farewell_seen
+        time.sleep(max(0, FAREWELL_TIMEOUT - 5 - (time.monotonic() - shown)))
         self.assert_running()
         self.assertTrue(self.windows("Good-bye"), "the farewell window went early")
         self.assert_ends_with_0(within=FAREWELL_TIMEOUT + EXIT_WAIT - (time.monotonic() - shown))
@@ -266,7 +275,7 @@ class TallixTest(unittest.TestCase):
         except subprocess.TimeoutExpired:
             self.fail("tallix kept running without a display")
         said = self.output().strip()
-        self.assertNotEqual(status, 0)
+        self.assertEqual(status, 1, said)
         self.assertEqual(len(said.splitlines()), 1, f"more than one line:\n{said}")
         self.assertIn("display", said)
         self.assertNotIn("qt.qpa", said)
