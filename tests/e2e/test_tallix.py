@@ -22,6 +22,8 @@ SEND_CLOSE = os.environ.get("TALLIX_SEND_CLOSE", "")
 WINDOW_WAIT = 30
 EXIT_WAIT = 15
 FAREWELL_TIMEOUT = 30
+# How long a window's picture must stay the same to count as drawn.
+STEADY_FOR = 1.0
 
 # The farewell template (dialog units, y upwards): 229 x 139, "Good-bye" at x 88, y 7, 54 x 16.
 GOODBYE_CENTRE = ((88 + 54 / 2) / 229, 1 - (7 + 16 / 2) / 139)
@@ -168,13 +170,18 @@ class TallixTest(unittest.TestCase):
     def settled_picture(self, window, unlike=None):
         """The window's picture once it has stopped changing (and differs from `unlike`)."""
         previous = None
+        since = 0.0
 
         def steady():
-            nonlocal previous
+            # Two equal grabs in a row are not enough: a program slowed down by the sanitizers
+            # may pause between two typed keys for longer than one grab takes.
+            nonlocal previous, since
             current = self.picture(window)
-            if current == previous and current != unlike:
+            if current != previous:
+                previous, since = current, time.monotonic()
+                return None
+            if current != unlike and time.monotonic() - since >= STEADY_FOR:
                 return current
-            previous = current
             return None
 
         return self.wait_for(steady, "settled picture of the window", within=EXIT_WAIT)
