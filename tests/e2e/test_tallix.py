@@ -22,6 +22,8 @@ SEND_CLOSE = os.environ.get("TALLIX_SEND_CLOSE", "")
 WINDOW_WAIT = 30
 EXIT_WAIT = 15
 FAREWELL_TIMEOUT = 30
+# How long a window's picture must stay the same to count as drawn.
+STEADY_FOR = 1.0
 
 # The farewell template (dialog units, y upwards): 229 x 139, "Good-bye" at x 88, y 7, 54 x 16.
 GOODBYE_CENTRE = ((88 + 54 / 2) / 229, 1 - (7 + 16 / 2) / 139)
@@ -140,6 +142,12 @@ class TallixTest(unittest.TestCase):
         self.assertEqual(len(found), 1, f'more than one window "{title}"')
         return found[0]
 
+    def wait_for_focus(self, window):
+        """Waits for `window` to get the keyboard focus, which the program asks for as it shows
+        the window and the X server grants a moment after mapping it."""
+        self.wait_for(lambda: self.xdotool("getwindowfocus").strip() == window,
+                      f"keyboard focus on window {window}")
+
     def size(self, window):
         shell = self.xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in shell.split())
@@ -162,13 +170,18 @@ class TallixTest(unittest.TestCase):
     def settled_picture(self, window, unlike=None):
         """The window's picture once it has stopped changing (and differs from `unlike`)."""
         previous = None
+        since = 0.0
 
         def steady():
-            nonlocal previous
+            # Two equal grabs in a row are not enough: a program slowed down by the sanitizers
+            # may pause between two typed keys for longer than one grab takes.
+            nonlocal previous, since
             current = self.picture(window)
-            if current == previous and current != unlike:
+            if current != previous:
+                previous, since = current, time.monotonic()
+                return None
+            if current != unlike and time.monotonic() - since >= STEADY_FOR:
                 return current
-            previous = current
             return None
 
         return self.wait_for(steady, "settled picture of the window", within=EXIT_WAIT)
@@ -183,6 +196,7 @@ class TallixTest(unittest.TestCase):
     def close_calculator(self, calculator):
         self.close(calculator)
         farewell = self.wait_for_window("Good-bye")
+        self.farewell_seen = time.monotonic()
         self.wait_for(lambda: not self.windows("Tallix"), 'end of window "Tallix"')
         self.assert_running()
         return farewell
@@ -207,7 +221,7 @@ class TallixTest(unittest.TestCase):
     def test_typing_is_accepted(self):
         calculator = self.start_calculator()
         # The keys go to the window that has the focus: the calculator, without a click.
-        self.assertEqual(self.xdotool("getwindowfocus").strip(), calculator)
+        self.wait_for_focus(calculator)
         zero = self.settled_picture(calculator)
 
         self.xdotool("type", "--delay", "40", "2+3*4=")
@@ -235,7 +249,7 @@ class TallixTest(unittest.TestCase):
 
     def press_on_farewell(self, key):
         farewell = self.close_calculator(self.start_calculator())
-        self.assertEqual(self.xdotool("getwindowfocus").strip(), farewell)
+        self.wait_for_focus(farewell)
         self.xdotool("key", key)
         self.assert_ends_with_0()
 
@@ -252,8 +266,10 @@ class TallixTest(unittest.TestCase):
 
     def test_farewell_closes_itself_after_30_seconds(self):
         self.close_calculator(self.start_calculator())
-        shown = time.monotonic()
-        time.sleep(FAREWELL_TIMEOUT - 5)
+        # Counted from when the window was first seen, so that the waits for the calculator to
+        # go do not eat into the margin before the timer.
+        shown = self.farewell_seen
+        time.sleep(max(0, FAREWELL_TIMEOUT - 5 - (time.monotonic() - shown)))
         self.assert_running()
         self.assertTrue(self.windows("Good-bye"), "the farewell window went early")
         self.assert_ends_with_0(within=FAREWELL_TIMEOUT + EXIT_WAIT - (time.monotonic() - shown))
@@ -266,7 +282,7 @@ class TallixTest(unittest.TestCase):
         except subprocess.TimeoutExpired:
             self.fail("tallix kept running without a display")
         said = self.output().strip()
-        self.assertNotEqual(status, 0)
+        self.assertEqual(status, 1, said)
         self.assertEqual(len(said.splitlines()), 1, f"more than one line:\n{said}")
         self.assertIn("display", said)
         self.assertNotIn("qt.qpa", said)

@@ -99,6 +99,32 @@ TEST_F(CalculatorWindowTest, GraphicKeysShowTheirIcons) {
     }
 }
 
+// The routing beneath every click: the window's command hook is asked once per press, so even a
+// key whose operation leaves no trace when run twice ("C", an operator, "=") runs once.
+TEST(KeypadCommands, EachKeyReachesTheCommandHookOnce) {
+    struct CountingWindow : CalculatorWindow {
+        std::vector<unsigned long> commands;
+        bool command(ICommandEvent& event) override {
+            commands.push_back(event.commandId());
+            return CalculatorWindow::command(event);
+        }
+    };
+    const QWidgetList before = QApplication::topLevelWidgets();
+    auto* window = new CountingWindow;
+    const QWidgetList frames = test::framesOpenedSince(before, "256");
+    ASSERT_EQ(frames.size(), 1);
+    for (unsigned long id = 1000; id <= 1029; ++id) {
+        if (id == 1001) {
+            continue;
+        }
+        QWidget* key = test::control(frames.front(), id);
+        ASSERT_NE(key, nullptr) << id;
+        window->commands.clear();
+        QTest::mouseClick(key, Qt::LeftButton);
+        EXPECT_EQ(window->commands, std::vector<unsigned long>{id});
+    }
+}
+
 class KeypadClicks : public CalculatorWindowTest,
                      public testing::WithParamInterface<test::KeypadCase> {};
 
