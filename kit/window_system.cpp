@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,9 @@ void startWindowSystem() {
         static char name[] = "tallix";
         static char* argv[] = {name, nullptr};
         system.application = new QApplication(argc, argv);
+        // Qt takes the locale from the environment; the calculator's numbers are written with
+        // printf and must keep their decimal point under a locale that writes a comma.
+        std::setlocale(LC_NUMERIC, "C");
     }
     // The loop ends when the last unowned top-level window is destroyed, not when the last
     // visible one closes.

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils libx11-dev python3 imagemagick
+    xvfb xauth xdotool x11-utils libx11-dev python3 imagemagick locales
 )
 
 missing=()

@@ -2,8 +2,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "kit/current_application.h"
@@ -218,6 +221,27 @@ TEST_F(LifecycleTest, WindowSystemStartsWithoutTheProgramsArgumentsAndWithItsIco
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(40, 40)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+// Qt takes the process locale from the environment at start; numbers written with printf must
+// still carry a point where that locale writes a comma.
+TEST(CommaLocale, NumbersKeepTheirPointAfterTheWindowSystemStarts) {
+    setenv("LOCPATH", TALLIX_TEST_LOCALES, 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale in " TALLIX_TEST_LOCALES;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("LC_ALL", "de_DE.UTF-8", 1);
+            IFrameWindow frame{IResourceId(256)};
+            char text[8];
+            std::snprintf(text, sizeof text, "%.1f", 2.5);
+            std::fputs(text, stderr);
+            std::exit(std::strcmp(text, "2.5") == 0 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "2\\.5");
 }
 
 TEST(NoDisplay, SaysSoAndExitsWithOne) {
