@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 std::string padded(std::string_view visible) {
     constexpr std::size_t kWidth = 19;
@@ -111,4 +111,4 @@ const std::string& Calculator::memoryLine() const {
     return output.memoryLine;
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/calculator.h"
-#include "tests/engine/recording_output.h"
+#include "tests/support/recording_output.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // The text of a fixed format: right-aligned in the 19-character field.
 std::string padded(std::string_view visible);
@@ -56,4 +56,4 @@ struct RowName {
     }
 };
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tests/engine/calculator_driver.h"
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // Ten operands of 1 with a plus after each: every opening parenthesis defers one reduction.
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, FullStackWorking,
                          RowName{});
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -7,7 +7,7 @@
 #include "engine/number_format.h"
 #include "tests/engine/calculator_driver.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct FormatCase {
@@ -191,4 +191,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, Refresh,
                          RowName{});
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "tests/engine/calculator_driver.h"
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class EntrySequence : public ::testing::TestWithParam<KeyCase> {};
@@ -116,4 +116,4 @@ TEST(Construction, WindowStartShowsZeroOnBothLines) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "tests/engine/calculator_driver.h"
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // The state a message must leave: everything as clearAll leaves it, the register untouched.
@@ -127,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, MemoryOverflow,
                          RowName{});
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

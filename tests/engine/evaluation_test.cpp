@@ -4,7 +4,7 @@
 
 #include "tests/engine/calculator_driver.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class EvaluationSequence : public ::testing::TestWithParam<KeyCase> {};
@@ -94,4 +94,4 @@ TEST(Evaluation, NoOperatorBetweenOperandsKeepsTheTop) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -4,7 +4,7 @@
 
 #include "tests/engine/calculator_driver.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 struct MemoryCase {
@@ -76,4 +76,4 @@ TEST(Memory, AddTouchesNothingButTheRegister) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/engine/calculator_driver.h"
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 // Weighted by repetition. "C" is rare so that deep stacks, full stacks and overflows occur.
@@ -87,4 +87,4 @@ TEST(RandomKeys, KeepInvariantsAndIgnoreEveryPushPastTen) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -5,7 +5,7 @@
 
 #include "tests/engine/calculator_driver.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 namespace {
 
 class UnarySequence : public ::testing::TestWithParam<KeyCase> {};
@@ -72,4 +72,4 @@ TEST(Unary, NotANumberHasNoSquareRoot) {
 }
 
 }  // namespace
-}  // namespace tallix::testing
+}  // namespace tallix::test

@@ -6,8 +6,9 @@
 #include <limits>
 #include <set>
 
+#include "tests/support/state_checks.h"
 #include "tests/ui/keypad_cases.h"
-#include "tests/ui/recording_output.h"
+#include "tests/ui/recorded_state.h"
 
 namespace tallix {
 namespace {
@@ -38,8 +39,8 @@ TEST_P(CommandDispatch, RunsTheKeysOperation) {
     for (unsigned long key : GetParam().keys) {
         EXPECT_TRUE(runCommand(recorded.state, key)) << key;
     }
-    EXPECT_EQ(recorded.output.display, GetParam().display);
-    EXPECT_EQ(recorded.output.memory, GetParam().memory);
+    EXPECT_EQ(recorded.output.displayLine, GetParam().display);
+    EXPECT_EQ(recorded.output.memoryLine, GetParam().memory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, CommandDispatch, testing::ValuesIn(test::keypadCases()),
@@ -55,15 +56,16 @@ TEST(CommandDispatch, IgnoresIdentifiersThatAreNoKeys) {
         for (unsigned long key : {test::k1, test::k2, test::kPlus, test::k3, test::kMemoryAdd}) {
             runCommand(recorded.state, key);
         }
-        const auto before = test::fieldsOf(recorded.state);
-        const int writes = recorded.output.writes;
+        const auto before = test::describe(recorded.state);
+        recorded.output.forget();
 
         EXPECT_FALSE(runCommand(recorded.state, id)) << id;
-        EXPECT_EQ(test::fieldsOf(recorded.state), before) << id;
-        EXPECT_EQ(recorded.output.writes, writes) << id;
+        EXPECT_EQ(test::describe(recorded.state), before) << id;
+        EXPECT_TRUE(recorded.output.displayTexts.empty() && recorded.output.memoryTexts.empty())
+            << id;
 
         runCommand(recorded.state, test::kEquals);
-        EXPECT_EQ(recorded.output.display, fixed("15.")) << id;
+        EXPECT_EQ(recorded.output.displayLine, fixed("15.")) << id;
     }
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/state_checks.h"
 #include "tests/ui/keypad_cases.h"
-#include "tests/ui/recording_output.h"
+#include "tests/ui/recorded_state.h"
 #include "ui/command_dispatch.h"
 
 namespace tallix {
@@ -44,9 +45,9 @@ TEST(CharacterKeys, RunWhatTheirKeypadKeyRuns) {
             type(typed.state, "2=");
             type(clicked.state, "2=");
 
-            EXPECT_EQ(test::fieldsOf(typed.state), test::fieldsOf(clicked.state))
+            EXPECT_EQ(test::describe(typed.state), test::describe(clicked.state))
                 << '"' << character << "\" after " << situation;
-            EXPECT_EQ(typed.output.display, clicked.output.display) << character;
+            EXPECT_EQ(typed.output.displayLine, clicked.output.displayLine) << character;
         }
     }
 }
@@ -64,7 +65,7 @@ TEST_P(VirtualKeys, Act) {
     RecordedState recorded;
     type(recorded.state, GetParam().before);
     EXPECT_TRUE(runVirtualKey(recorded.state, GetParam().key));
-    EXPECT_EQ(recorded.output.display, GetParam().display);
+    EXPECT_EQ(recorded.output.displayLine, GetParam().display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +83,7 @@ TEST(VirtualKeys, DeleteKeepsTheStackLikeClearEntry) {
     type(recorded.state, "12+3");
     runVirtualKey(recorded.state, IKeyboardEvent::deleteKey);
     type(recorded.state, "4=");
-    EXPECT_EQ(recorded.output.display, fixed("16."));
+    EXPECT_EQ(recorded.output.displayLine, fixed("16."));
 }
 
 // Keys without a meaning are consumed (answered true) and change nothing.
@@ -100,8 +101,8 @@ TEST(Keyboard, KeysWithoutAMeaningChangeNothing) {
                                                  "",  "12", "+-", "\t", "\r", "\xc3\xa9"};
     RecordedState recorded;
     type(recorded.state, "12+3");
-    const auto before = test::fieldsOf(recorded.state);
-    const int writes = recorded.output.writes;
+    const auto before = test::describe(recorded.state);
+    recorded.output.forget();
 
     for (IKeyboardEvent::VirtualKey key : virtualKeys) {
         EXPECT_TRUE(runVirtualKey(recorded.state, key)) << key;
@@ -109,8 +110,8 @@ TEST(Keyboard, KeysWithoutAMeaningChangeNothing) {
     for (const std::string& character : characters) {
         EXPECT_TRUE(runCharacterKey(recorded.state, character)) << character;
     }
-    EXPECT_EQ(test::fieldsOf(recorded.state), before);
-    EXPECT_EQ(recorded.output.writes, writes);
+    EXPECT_EQ(test::describe(recorded.state), before);
+    EXPECT_TRUE(recorded.output.displayTexts.empty() && recorded.output.memoryTexts.empty());
 }
 
 }  // namespace

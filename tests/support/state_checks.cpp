@@ -1,10 +1,10 @@
-#include "tests/engine/state_checks.h"
+#include "tests/support/state_checks.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-namespace tallix::testing {
+namespace tallix::test {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string describe(const CalculatorState& s) {
     return out.str();
 }
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

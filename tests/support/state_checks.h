@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "tests/engine/recording_output.h"
+#include "tests/support/recording_output.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // The rules every operation keeps between two keys: entry bookkeeping, the two states of
 // entryPushed, a stack within its ten slots with zeros above the top, only valid codes and flags,
@@ -24,4 +24,4 @@ std::string describe(const CalculatorState& state);
 
 bool isMessage(const std::string& text);
 
-}  // namespace tallix::testing
+}  // namespace tallix::test

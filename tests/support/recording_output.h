@@ -5,7 +5,7 @@
 
 #include "engine/calculator.h"
 
-namespace tallix::testing {
+namespace tallix::test {
 
 // Keeps what each line shows and every text handed to it since the last forget(), so a test can
 // tell both what is on show and whether a key refreshed a line at all.
@@ -32,4 +32,4 @@ public:
     std::vector<std::string> memoryTexts;
 };
 
-}  // namespace tallix::testing
+}  // namespace tallix::test
