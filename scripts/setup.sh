@@ -9,6 +9,14 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libx11-dev python3 imagemagick locales
+    # real desktops for the whole-program tests: a window manager, a Wayland compositor and
+    # Qt's Wayland plugin, dark themes, the accessibility bus, the clipboard
+    openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
+    at-spi2-core python3-pyatspi dbus-x11 xclip
+    # the engine's fuzzer
+    clang libclang-rt-14-dev libfuzzer-14-dev
+    # packaging and its checks
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 
 missing=()

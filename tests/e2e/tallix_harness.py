@@ -1,0 +1,203 @@
+"""The harness of the whole-program tests: the real tallix, driven as a user would drive it, on
+a virtual X screen of its own.
+
+Each test starts its own Xvfb (no window manager) and its own tallix, and ends both. Closing a
+window is asked for the way a window manager asks: a WM_DELETE_WINDOW client message, sent by
+the small helper named in TALLIX_SEND_CLOSE. The program is named in TALLIX.
+"""
+
+import os
+import re
+import select
+import subprocess
+import tempfile
+import time
+import unittest
+
+TALLIX = os.environ.get("TALLIX", "")
+SEND_CLOSE = os.environ.get("TALLIX_SEND_CLOSE", "")
+
+# How long a window may take to appear or go; generous for the sanitizer build.
+WINDOW_WAIT = 30
+EXIT_WAIT = 15
+FAREWELL_TIMEOUT = 30
+# How long a window's picture must stay the same to count as drawn.
+STEADY_FOR = 1.0
+
+# The farewell template (dialog units, y upwards): 229 x 139, "Good-bye" at x 88, y 7, 54 x 16.
+GOODBYE_CENTRE = ((88 + 54 / 2) / 229, 1 - (7 + 16 / 2) / 139)
+
+
+class VirtualScreen:
+    """An Xvfb server on the first free display number, which it picks itself."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            number = b""
+            deadline = time.monotonic() + WINDOW_WAIT
+            while not number.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
+                    raise RuntimeError("Xvfb did not start")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before it named its display")
+                number += chunk
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=EXIT_WAIT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class TallixTestCase(unittest.TestCase):
+    """What every whole-program test needs: its own screen, the program, the tools to look."""
+
+    def setUp(self):
+        self.assertTrue(os.access(TALLIX, os.X_OK), f"no tallix program at {TALLIX!r}")
+        self.screen = VirtualScreen()
+        self.addCleanup(self.screen.stop)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+        self.env["DISPLAY"] = self.screen.name
+        self.tallix = None
+
+    # --- the program ----------------------------------------------------------------------
+
+    def start(self, *arguments, env=None):
+        self.log = tempfile.TemporaryFile()
+        self.addCleanup(self.log.close)
+        self.tallix = subprocess.Popen([TALLIX, *arguments], env=env or self.env,
+                                       stdin=subprocess.DEVNULL, stdout=self.log,
+                                       stderr=subprocess.STDOUT)
+        self.addCleanup(self.end_tallix)
+        return self.tallix
+
+    def end_tallix(self):
+        if self.tallix.poll() is None:
+            self.tallix.kill()
+            self.tallix.wait()
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def assert_running(self):
+        self.assertIsNone(self.tallix.poll(),
+                          f"tallix ended with {self.tallix.returncode}:\n{self.output()}")
+
+    def assert_ends_with_0(self, within=EXIT_WAIT):
+        try:
+            status = self.tallix.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            self.fail(f"tallix still running {within} s later")
+        self.assertEqual(status, 0, f"tallix ended with {status}:\n{self.output()}")
+
+    # --- the screen -----------------------------------------------------------------------
+
+    def run_tool(self, *command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, timeout=EXIT_WAIT)
+        if check and result.returncode != 0:
+            self.fail(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace')}")
+        return result
+
+    def xdotool(self, *arguments):
+        return self.run_tool("xdotool", *arguments).stdout.decode()
+
+    def windows(self, title):
+        """The visible windows with exactly this title."""
+        result = self.run_tool("xdotool", "search", "--onlyvisible", "--name",
+                               f"^{re.escape(title)}$", check=False)
+        return result.stdout.decode().split()
+
+    def wait_for(self, condition, what, within=WINDOW_WAIT):
+        deadline = time.monotonic() + within
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                running = "running" if self.tallix.poll() is None else \
+                    f"ended with {self.tallix.returncode}"
+                self.fail(f"no {what} within {within} s (tallix {running}):\n{self.output()}")
+            time.sleep(0.1)
+
+    def wait_for_window(self, title):
+        found = self.wait_for(lambda: self.windows(title), f'window "{title}"')
+        self.assertEqual(len(found), 1, f'more than one window "{title}"')
+        return found[0]
+
+    def wait_for_focus(self, window):
+        """Waits for `window` to get the keyboard focus, which the program asks for as it shows
+        the window and the X server grants a moment after mapping it."""
+        self.wait_for(lambda: self.xdotool("getwindowfocus").strip() == window,
+                      f"keyboard focus on window {window}")
+
+    def size(self, window):
+        shell = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in shell.split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def size_limits(self, window):
+        hints = self.run_tool("xprop", "-id", window, "WM_NORMAL_HINTS").stdout.decode()
+        limits = {}
+        for kind in ("minimum", "maximum"):
+            match = re.search(rf"program specified {kind} size: (\d+) by (\d+)", hints)
+            self.assertIsNotNone(match, f"no {kind} size in the window's hints:\n{hints}")
+            limits[kind] = (int(match.group(1)), int(match.group(2)))
+        return limits["minimum"], limits["maximum"]
+
+    def picture(self, window):
+        """The window's pixels as the screen shows them."""
+        return self.run_tool("import", "-silent", "-window", window, "-depth", "8",
+                             "rgb:-").stdout
+
+    def settled_picture(self, window, unlike=None):
+        """The window's picture once it has stopped changing (and differs from `unlike`)."""
+        previous = None
+        since = 0.0
+
+        def steady():
+            # Two equal grabs in a row are not enough: a program slowed down by the sanitizers
+            # may pause between two typed keys for longer than one grab takes.
+            nonlocal previous, since
+            current = self.picture(window)
+            if current != previous:
+                previous, since = current, time.monotonic()
+                return None
+            if current != unlike and time.monotonic() - since >= STEADY_FOR:
+                return current
+            return None
+
+        return self.wait_for(steady, "settled picture of the window", within=EXIT_WAIT)
+
+    def start_calculator(self, *arguments):
+        self.start(*arguments)
+        return self.wait_for_window("Tallix")
+
+    def close(self, window):
+        self.run_tool(SEND_CLOSE, window)
+
+    def close_calculator(self, calculator):
+        self.close(calculator)
+        farewell = self.wait_for_window("Good-bye")
+        self.farewell_seen = time.monotonic()
+        self.wait_for(lambda: not self.windows("Tallix"), 'end of window "Tallix"')
+        self.assert_running()
+        return farewell
