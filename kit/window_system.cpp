@@ -122,6 +122,8 @@ void startWindowSystem() {
         // Qt takes the locale from the environment; the calculator's numbers are written with
         // printf and must keep their decimal point under a locale that writes a comma.
         std::setlocale(LC_NUMERIC, "C");
+        // Wayland desktops find the window's menu entry, and with it its name and icon, by this.
+        QGuiApplication::setDesktopFileName(QStringLiteral(TALLIX_APP_ID));
     }
     // The loop ends when the last unowned top-level window is destroyed, not when the last
     // visible one closes.

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Makes the Debian package and checks it the way a user's machine meets it: its control fields
+# and contents, lintian's verdict (any error fails), then installs it with apt-get, starts the
+# installed tallix from PATH on a virtual screen, and removes the package again, also when a
+# check fails. Installs on this machine, so it needs root; CI runs it once, after the tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here="$root/tests/package"
+build=${TALLIX_BUILD_DIR:-$root/build}
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=600)
+export DEBIAN_FRONTEND=noninteractive
+
+fail() {
+    echo "check_package: $*" >&2
+    exit 1
+}
+
+deb=$("$root/scripts/package.sh")
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cache_value CMAKE_PROJECT_VERSION)
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "tallix_${version}_${arch}.deb" ] || fail "unexpected package name $deb"
+echo "== $deb"
+
+echo "== control fields"
+dpkg-deb -I "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tallix ] || fail "Package is not tallix"
+[ "$(field Version)" = "$version" ] || fail "Version is not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is not $arch"
+for name in Maintainer Section Priority Homepage Installed-Size; do
+    [ -n "$(field "$name")" ] || fail "no $name field"
+done
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer has no name and address"
+# The libraries the program links, found by dpkg-shlibdeps, with their least versions.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    [[ $(field Depends) =~ (^|, )$library(\ \(>= [^\)]+\))?(,|$) ]] ||
+        fail "Depends does not name $library: $(field Depends)"
+done
+[ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
+
+echo "== contents"
+dpkg-deb -c "$deb"
+contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
+diff -u "$here/installed_files.txt" <(echo "$contents") || fail "the package holds other files"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+file "$unpacked/usr/bin/tallix" | grep -q ', stripped' || fail "the program is not stripped"
+
+echo "== lintian"
+lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
+
+echo "== install"
+# A tallix left installed by an earlier run would be kept instead of this package.
+if dpkg-query -W -f='${Status}' tallix 2>/dev/null | grep -q 'install ok installed'; then
+    echo "removing the tallix installed before"
+    "${apt[@]}" remove tallix
+fi
+remove_package() {
+    "${apt[@]}" remove tallix || true
+    rm -rf "$unpacked"
+}
+trap remove_package EXIT
+"${apt[@]}" install "$deb"
+
+echo "== run"
+TALLIX_SEND_CLOSE="$build/tests/e2e/tallix_send_close" \
+    python3 -B "$here/test_installed.py" -v
+
+echo "== remove"
+trap 'rm -rf "$unpacked"' EXIT
+"${apt[@]}" remove tallix
+status=$(dpkg-query -W -f='${db:Status-Status}' tallix 2>/dev/null || true)
+case $status in
+    "" | not-installed) ;;
+    *) fail "tallix is still known to dpkg as $status" ;;
+esac
+while read -r path; do
+    [ ! -e "/$path" ] || fail "/$path is left behind"
+done <"$here/installed_files.txt"
+[ ! -e /usr/share/doc/tallix ] || fail "/usr/share/doc/tallix is left behind"
+echo "check_package: $(basename "$deb") passed"
