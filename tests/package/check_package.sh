@@ -2,18 +2,27 @@
 # Makes the Debian package and checks it the way a user's machine meets it: its control fields
 # and contents, lintian's verdict (any error fails), then installs it with apt-get, starts the
 # installed tallix from PATH on a virtual screen, and removes the package again, also when a
-# check fails. Installs on this machine, so it needs root; CI runs it once, after the tests.
+# check fails. Installs on this machine, so it needs root (or sudo); CI runs it once, after
+# the tests. A tallix installed before is removed first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here="$root/tests/package"
 build=${TALLIX_BUILD_DIR:-$root/build}
-apt=(apt-get -y -q -o DPkg::Lock::Timeout=600)
-export DEBIAN_FRONTEND=noninteractive
 
 fail() {
     echo "check_package: $*" >&2
     exit 1
 }
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+else
+    fail "installing the package needs root or sudo"
+fi
+# Another apt-get may hold the lock for a while; wait for it rather than fail.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600)
 
 deb=$("$root/scripts/package.sh")
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
@@ -34,7 +43,7 @@ done
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer has no name and address"
 # The libraries the program links, found by dpkg-shlibdeps, with their least versions.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    [[ $(field Depends) =~ (^|, )$library(\ \(>= [^\)]+\))?(,|$) ]] ||
+    [[ $(field Depends) =~ (^|, )"$library"(\ \(>= [^\)]+\))?(,|$) ]] ||
         fail "Depends does not name $library: $(field Depends)"
 done
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
@@ -52,10 +61,10 @@ echo "== lintian"
 lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
 
 echo "== install"
-# A tallix left installed by an earlier run would be kept instead of this package.
-if dpkg-query -W -f='${Status}' tallix 2>/dev/null | grep -q 'install ok installed'; then
-    echo "removing the tallix installed before"
-    "${apt[@]}" remove tallix
+# A tallix left installed by an earlier run, in whatever state, would be kept or get in the way.
+if dpkg-query -W tallix >/dev/null 2>&1; then
+    echo "removing the tallix that was there before"
+    "${apt[@]}" purge tallix
 fi
 remove_package() {
     "${apt[@]}" remove tallix || true
