@@ -19,7 +19,8 @@ namespace {
 // stands for its frame's focus.
 class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit LineAccessible(LineWidget* line) : QAccessibleWidget(line, QAccessible::EditableText) {}
+    explicit LineAccessible(LineWidget* line)
+        : QAccessibleWidget(line, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {

@@ -62,11 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "(1.5+2)-3*4/5^6=",
                   {"(", "1", ".", "5", "+", "2", ")", "-", "3", "*", "4", "/", "5", "^", "6", "="}},
         PasteCase{"BlanksTabsAndLineBreaks", " 2 +\t3\r\n=\n", {"2", "+", "3", "="}},
-        PasteCase{"TypographicSigns", "6\u00D77\u00F72\u22121", {"6", "*", "7", "/", "2", "-", "1"}},
+        PasteCase{
+            "TypographicSigns", "6\u00D77\u00F72\u22121", {"6", "*", "7", "/", "2", "-", "1"}},
         PasteCase{"Empty", "", {}}, PasteCase{"OnlyBlanks", " \t\n", {}},
         PasteCase{"AtTheLimit", std::string(1000, '7'), std::vector<std::string>(1000, "7")},
         // The limit counts characters, not bytes.
-        PasteCase{"SignsAtTheLimit", [] {
+        PasteCase{"SignsAtTheLimit",
+                  [] {
                       std::string text;
                       for (int i = 0; i < 1000; ++i) {
                           text += "\u00D7";
@@ -87,10 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PasteCase{"Word", "hello", {}},
                     // A calculation spoilt by one character is refused whole.
                     PasteCase{"OneLetterAtTheEnd", "2+3=x", {}},
-                    PasteCase{"ShellCommand", "rm -rf /tmp/x", {}},
-                    PasteCase{"LetterX", "2x3", {}}, PasteCase{"Comma", "1,5", {}},
-                    PasteCase{"Percent", "50%", {}}, PasteCase{"Exponent", "1e5", {}},
-                    PasteCase{"NoBreakSpace", "1\u00A02", {}},
+                    PasteCase{"ShellCommand", "rm -rf /tmp/x", {}}, PasteCase{"LetterX", "2x3", {}},
+                    PasteCase{"Comma", "1,5", {}}, PasteCase{"Percent", "50%", {}},
+                    PasteCase{"Exponent", "1e5", {}}, PasteCase{"NoBreakSpace", "1\u00A02", {}},
                     PasteCase{"OtherUnicode", "2\u22C53", {}},
                     PasteCase{"BrokenUtf8", "2\xC3+3", {}}, PasteCase{"LoneByte", "\xFF", {}},
                     PasteCase{"OverTheLimit", std::string(1001, '7'), {}},

@@ -114,14 +114,14 @@ TEST_P(CopyKeys, CopyTheDisplaysValue) {
     EXPECT_EQ(display(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keyboard, CopyKeys,
-    testing::Values(CopyCase{"TypedDecimals", "12.5", ctrlC, "12.5"},
-                    CopyCase{"WholeResult", "2+3*4=", ctrlInsert, "20"},
-                    CopyCase{"SmallNegative", "0-0.001=", ctrlC, "-0.001"},
-                    CopyCase{"ShortGeneral", "1234567*1000000000=", ctrlC, "1.23457e+15"},
-                    CopyCase{"Message", "1/0=", ctrlInsert, "Infinity!!!"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keyboard, CopyKeys,
+                         testing::Values(CopyCase{"TypedDecimals", "12.5", ctrlC, "12.5"},
+                                         CopyCase{"WholeResult", "2+3*4=", ctrlInsert, "20"},
+                                         CopyCase{"SmallNegative", "0-0.001=", ctrlC, "-0.001"},
+                                         CopyCase{"ShortGeneral", "1234567*1000000000=", ctrlC,
+                                                  "1.23457e+15"},
+                                         CopyCase{"Message", "1/0=", ctrlInsert, "Infinity!!!"}),
+                         [](const auto& info) { return info.param.name; });
 
 // A paste shows exactly what typing the same keys shows, text for text.
 TEST_F(ClipboardTest, PasteShowsWhatTypingShows) {
@@ -148,8 +148,8 @@ TEST_F(ClipboardTest, PasteOfAnythingElseChangesNothing) {
     type("12+3");
     const std::string before = test::describe(window->state());
     window->shown.clear();
-    for (const QString& text : {QString("hello"), QString("2+3=x"), QString("12; rm -rf ~"),
-                                QString(1001, QChar('7'))}) {
+    for (const QString& text :
+         {QString("hello"), QString("2+3=x"), QString("12; rm -rf ~"), QString(1001, QChar('7'))}) {
         setClipboard(text);
         press(ctrlV);
         press(shiftInsert);
