@@ -7,6 +7,7 @@
 #include "kit/exception.h"
 #include "kit/frame_widget.h"
 #include "kit/graphic_push_button.h"
+#include "kit/line_widget.h"
 #include "kit/push_button.h"
 #include "kit/static_text.h"
 #include "kit/window_data.h"
@@ -62,8 +63,15 @@ IEntryField::IEntryField(unsigned long id, IWindow* parent)
     : IWindow(bindControl<QLineEdit>(id, parent, "entry field")) {}
 
 IEntryField& IEntryField::setText(const std::string& text) {
-    if (auto* field = widgetOf<QLineEdit>(*this)) {
-        field->setText(QString::fromStdString(text));
+    if (auto* field = dynamic_cast<LineWidget*>(widgetOf<QLineEdit>(*this))) {
+        field->showText(QString::fromStdString(text));
+    }
+    return *this;
+}
+
+IEntryField& IEntryField::reportFocus() {
+    if (auto* field = dynamic_cast<LineWidget*>(widgetOf<QLineEdit>(*this))) {
+        field->reportFocus();
     }
     return *this;
 }

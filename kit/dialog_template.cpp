@@ -37,6 +37,11 @@ public:
         if (object.contains("font")) {
             readFont(object.value("font").toString(), window);
         }
+        window.name = object.value("name").toString();
+        window.description = object.value("description").toString();
+        for (const QJsonValue& item : object.value("menu").toArray()) {
+            window.menu.push_back(readMenuItem(item.toObject()));
+        }
         return window;
     }
 
@@ -82,6 +87,23 @@ private:
             fail(std::string("\"") + key + "\" is not a red, green, blue triple");
         }
         return QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
+    }
+
+    MenuItem readMenuItem(const QJsonObject& object) const {
+        MenuItem item;
+        const QString command = object.value("command").toString();
+        if (command == QLatin1String("copy")) {
+            item.command = MenuCommand::copy;
+        } else if (command == QLatin1String("paste")) {
+            item.command = MenuCommand::paste;
+        } else {
+            fail("unknown menu command \"" + command.toStdString() + "\"");
+        }
+        item.text = object.value("text").toString();
+        if (item.text.isEmpty()) {
+            fail("menu item \"" + command.toStdString() + "\" has no text");
+        }
+        return item;
     }
 
     // A presentation font such as "12.Helvetica Bold": point size, face, then attributes.

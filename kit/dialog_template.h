@@ -11,6 +11,14 @@ namespace tallix {
 
 enum class ControlClass { frame, button, entryField, staticText };
 
+// What an item of a control's own menu asks the frame for.
+enum class MenuCommand { copy, paste };
+
+struct MenuItem {
+    MenuCommand command = MenuCommand::copy;
+    QString text;
+};
+
 // One window of a dialog template: the frame or one of its controls. Positions and sizes are in
 // dialog units, measured from the lower-left corner of the screen (frame) or of the frame
 // (control), with y growing upwards.
@@ -31,6 +39,11 @@ struct ControlTemplate {
     bool fontBold = false;
     bool fontItalic = false;
     int textLimit = 0;
+    // For assistive technology: what the control is called (empty: its own text) and what it
+    // does. A key or a line shows its description as its tooltip.
+    QString name;
+    QString description;
+    std::vector<MenuItem> menu;  // the control's own menu; empty: none
 
     bool hasStyle(const char* name) const { return style.contains(QLatin1String(name)); }
     bool hasFrameFlag(const char* name) const { return frameFlags.contains(QLatin1String(name)); }

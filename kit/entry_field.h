@@ -14,6 +14,10 @@ public:
     // Replaces the whole text of the field.
     IEntryField& setText(const std::string& text);
     std::string text() const;
+    // Assistive technology sees this field as focused while its frame has the keyboard focus,
+    // so that a screen reader speaks each change of its text. Key presses still go to the
+    // frame, and the field can still take no typing.
+    IEntryField& reportFocus();
 };
 
 }  // namespace tallix

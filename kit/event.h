@@ -9,10 +9,14 @@ class IWindow;
 class IEvent {
 public:
     enum Id : unsigned long {
-        command = 0x0020,   // parameter1: the control identifier in its low 16 bits
-        timer = 0x0024,     // parameter1: the timer identifier
-        close = 0x0029,     // a close request on a frame window
-        character = 0x007A  // a key press or release; the event is an IKeyboardEvent
+        command = 0x0020,    // parameter1: the control identifier in its low 16 bits
+        timer = 0x0024,      // parameter1: the timer identifier
+        close = 0x0029,      // a close request on a frame window
+        character = 0x007A,  // a key press or release; the event is an IKeyboardEvent
+        // The kit's own: the user asks to copy or to paste, by the keyboard (parameter1 0) or
+        // by the menu of a control (parameter1: its identifier).
+        copy = 0x1001,
+        paste = 0x1002
     };
 
     IEvent(IWindow* window, unsigned long eventId, unsigned long parameter1 = 0,

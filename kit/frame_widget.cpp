@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <cmath>
 
+#include "kit/control_names.h"
 #include "kit/exception.h"
 #include "kit/key_translation.h"
 #include "kit/keyboard_event.h"
+#include "kit/line_widget.h"
 #include "kit/window_system.h"
 
 namespace tallix {
@@ -205,7 +206,12 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
                 break;
             }
             case ControlClass::entryField: {
-                auto* field = new QLineEdit(this);
+                const unsigned long id = control.id;
+                auto* field = new LineWidget(control, this, [this, id](MenuCommand command) {
+                    IEvent request(window_,
+                                   command == MenuCommand::copy ? IEvent::copy : IEvent::paste, id);
+                    route(request);
+                });
                 field->setFocusPolicy(Qt::NoFocus);
                 field->setReadOnly(control.hasStyle("ES_READONLY"));
                 field->setFrame(control.hasStyle("ES_MARGIN"));
@@ -240,6 +246,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
         widget->setGeometry(controlGeometry(control, frame.height, units));
         applyFont(*widget, control);
         applyColours(*widget, control);
+        applyNames(*widget, control);
         widget->setVisible(control.hasStyle("WS_VISIBLE"));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             fitText(*label, control);
@@ -303,6 +310,12 @@ bool FrameWidget::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (const auto request = clipboardRequest(*static_cast<QKeyEvent*>(event))) {
+            IEvent clipboard(window_, *request);
+            route(clipboard);
+            event->accept();
+            return true;
+        }
         // Taken here, before QWidget::event, so that Tab never moves the focus.
         const KeyPress key = translateKey(*static_cast<QKeyEvent*>(event));
         IKeyboardEvent keyboardEvent(window_, key.release, key.character, key.virtualKey);

@@ -125,4 +125,26 @@ KeyPress translateKey(const QKeyEvent& event) {
     return press;
 }
 
+std::optional<IEvent::Id> clipboardRequest(const QKeyEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return std::nullopt;
+    }
+    // The Insert of the numeric keypad counts as Insert.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    switch (event.key()) {
+        case Qt::Key_C:
+            return ctrl ? std::optional(IEvent::copy) : std::nullopt;
+        case Qt::Key_V:
+            return ctrl ? std::optional(IEvent::paste) : std::nullopt;
+        case Qt::Key_Insert:
+            if (ctrl) {
+                return IEvent::copy;
+            }
+            return modifiers == Qt::ShiftModifier ? std::optional(IEvent::paste) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace tallix

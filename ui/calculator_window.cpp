@@ -1,9 +1,11 @@
 #include "ui/calculator_window.h"
 
+#include "kit/clipboard.h"
 #include "kit/current_application.h"
 #include "kit/event.h"
 #include "kit/resource_id.h"
 #include "kit/resource_library.h"
+#include "ui/clipboard_text.h"
 #include "ui/command_dispatch.h"
 #include "ui/farewell_window.h"
 #include "ui/key_dispatch.h"
@@ -47,7 +49,9 @@ static_assert(kGraphicKeys.size() == CalculatorWindow::graphicKeyCount);
 
 CalculatorWindow::CalculatorWindow()
     : IFrameWindow(IResourceId(kTemplate)), calculatorState(*this) {
-    // The handler attached last sees an event first: keys, then the frame, then commands.
+    // The handler attached last sees an event first: keys, then the frame, then commands; copy
+    // and paste concern none of these.
+    IClipboardHandler::handleEventsFor(this);
     ICommandHandler::handleEventsFor(this);
     IFrameHandler::handleEventsFor(this);
     IKeyboardHandler::handleEventsFor(this);
@@ -72,6 +76,8 @@ CalculatorWindow::CalculatorWindow()
     calculatorState.refreshDisplay();
     calculatorState.refreshMemory();
 
+    // A screen reader follows the display while the window has the focus.
+    displayLine->reportFocus();
     setFocus();
     show();
 }
@@ -117,6 +123,22 @@ bool CalculatorWindow::virtualKeyPress(IKeyboardEvent& event) {
 
 bool CalculatorWindow::characterKeyPress(IKeyboardEvent& event) {
     return handleCharacterKey(event);
+}
+
+bool CalculatorWindow::copyRequested(IEvent& event) {
+    // What the line shows, as the user sees it: a message is kept nowhere else.
+    const IEntryField* line = event.parameter1() == kMemoryLine ? memoryLine : displayLine;
+    IClipboard::setText(copyForm(line->text()));
+    return true;
+}
+
+bool CalculatorWindow::pasteRequested(IEvent&) {
+    if (const auto keys = pastedKeys(IClipboard::text())) {
+        for (const std::string& key : *keys) {
+            runCharacterKey(calculatorState, key);
+        }
+    }
+    return true;
 }
 
 }  // namespace tallix

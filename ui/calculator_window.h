@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "kit/clipboard_handler.h"
 #include "kit/command_handler.h"
 #include "kit/entry_field.h"
 #include "kit/frame_handler.h"
@@ -17,11 +18,13 @@ namespace tallix {
 
 // The calculator as the user sees it: the window of template 256 with the display line, the
 // keypad and the memory line. It owns the calculator state, shows the engine's texts, and is
-// the handler of its own events: keypad commands, key presses and the close request.
+// the handler of its own events: keypad commands, key presses, the close request, and copy and
+// paste.
 class CalculatorWindow : public IFrameWindow,
                          public IFrameHandler,
                          public IKeyboardHandler,
                          public ICommandHandler,
+                         public IClipboardHandler,
                          public CalculatorOutput {
 public:
     static constexpr std::size_t textKeyCount = 18;
@@ -52,6 +55,10 @@ protected:
     bool command(ICommandEvent& event) override;
     bool virtualKeyPress(IKeyboardEvent& event) override;
     bool characterKeyPress(IKeyboardEvent& event) override;
+    // Copies the value of the display line, or of the memory line when its menu asks.
+    bool copyRequested(IEvent& event) override;
+    // Types the clipboard's text as the keyboard would, if it is a calculation; else nothing.
+    bool pasteRequested(IEvent& event) override;
 
 private:
     std::array<IPushButton*, textKeyCount> textKeys;

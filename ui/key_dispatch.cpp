@@ -69,4 +69,13 @@ bool runCharacterKey(CalculatorState& state, std::string_view character) {
     return true;
 }
 
+bool hasCharacterKey(std::string_view character) {
+    for (const CharacterRow& row : kCharacters) {
+        if (row.character == character) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tallix

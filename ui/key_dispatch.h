@@ -17,4 +17,7 @@ bool runVirtualKey(CalculatorState& state, IKeyboardEvent::VirtualKey key);
 // The digits, ".", "(", ")", "+", "-", "*", "/", "^" and "="; every other text does nothing.
 bool runCharacterKey(CalculatorState& state, std::string_view character);
 
+// Whether the character table holds `character`, that is whether typing it does something.
+bool hasCharacterKey(std::string_view character);
+
 }  // namespace tallix

@@ -233,6 +233,26 @@ TEST_P(TemplateTest, ControlsFollowTheTemplate) {
     }
 }
 
+// Assistive technology names every key, line and text: a text by what it shows, everything
+// else by the template. A key or a line shows its description as its tooltip.
+TEST_P(TemplateTest, ControlsHaveNamesAndDescriptions) {
+    for (QObject* child : widgetOf(*frame_)->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE("control " + control->objectName().toStdString());
+        EXPECT_FALSE(control->accessibleDescription().isEmpty());
+        if (qobject_cast<QLabel*>(control) != nullptr) {
+            EXPECT_TRUE(control->accessibleName().isEmpty()) << "a text is named by its text";
+            EXPECT_TRUE(control->toolTip().isEmpty());
+        } else {
+            EXPECT_FALSE(control->accessibleName().isEmpty());
+            EXPECT_EQ(control->toolTip(), control->accessibleDescription());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateTest, ::testing::ValuesIn(frameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -337,6 +357,12 @@ TEST(DialogTemplateParsing, BrokenTemplatesRaiseNamingTheTemplate) {
                       "font": "Helv"}})",
         R"({"frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1,
                       "foreground": [1, 2]}})",
+        R"({"frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1},
+            "controls": [{"id": 1, "class": "WC_ENTRYFIELD", "x": 0, "y": 0, "width": 1,
+                          "height": 1, "menu": [{"command": "cut", "text": "Cut"}]}]})",
+        R"({"frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1},
+            "controls": [{"id": 1, "class": "WC_ENTRYFIELD", "x": 0, "y": 0, "width": 1,
+                          "height": 1, "menu": [{"command": "copy"}]}]})",
     };
     for (const char* json : broken) {
         SCOPED_TRACE(json);
@@ -347,6 +373,25 @@ TEST(DialogTemplateParsing, BrokenTemplatesRaiseNamingTheTemplate) {
             EXPECT_NE(std::string(error.what()).find("777"), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(DialogTemplateParsing, NamesDescriptionsAndMenusAreRead) {
+    const DialogTemplate dialog = parseDialogTemplate(7, R"({
+        "frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1},
+        "controls": [{"id": 1, "class": "WC_ENTRYFIELD", "x": 0, "y": 0, "width": 1, "height": 1,
+                      "name": "Display", "description": "The result",
+                      "menu": [{"command": "copy", "text": "Copy"},
+                               {"command": "paste", "text": "Paste"}]},
+                     {"id": 2, "class": "WC_STATIC", "x": 0, "y": 0, "width": 1, "height": 1}]})");
+    const ControlTemplate& line = dialog.controls.at(0);
+    EXPECT_EQ(line.name.toStdString(), "Display");
+    EXPECT_EQ(line.description.toStdString(), "The result");
+    ASSERT_EQ(line.menu.size(), 2u);
+    EXPECT_EQ(line.menu[0].command, MenuCommand::copy);
+    EXPECT_EQ(line.menu[0].text.toStdString(), "Copy");
+    EXPECT_EQ(line.menu[1].command, MenuCommand::paste);
+    const ControlTemplate& text = dialog.controls.at(1);
+    EXPECT_TRUE(text.name.isEmpty() && text.description.isEmpty() && text.menu.empty());
 }
 
 TEST(DialogTemplateParsing, FontNamesSplitIntoSizeFaceAndAttributes) {
