@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "kit/classic_look.h"
 #include "kit/exception.h"
 #include "kit/key_translation.h"
 #include "kit/keyboard_event.h"
@@ -47,18 +48,25 @@ void applyFont(QWidget& widget, const ControlTemplate& control) {
     widget.setFont(font);
 }
 
-void applyColours(QWidget& widget, const ControlTemplate& control) {
-    QPalette palette = widget.palette();
-    if (control.foreground) {
+// The template's colours over `inherited`: a control without a colour of its own shows its
+// frame's, a frame without one the classic system's (classicPalette).
+QPalette templatePalette(const ControlTemplate& window, QPalette inherited) {
+    if (window.foreground) {
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(role, *control.foreground);
+            inherited.setColor(role, *window.foreground);
         }
     }
-    if (control.background) {
+    if (window.background) {
         for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-            palette.setColor(role, *control.background);
+            inherited.setColor(role, *window.background);
         }
     }
+    return inherited;
+}
+
+// The template's look, whatever the desktop's theme: its colours and the kit's own style.
+void applyLook(QWidget& widget, const QPalette& palette) {
+    widget.setStyle(classicStyle());
     widget.setPalette(palette);
 }
 
@@ -170,7 +178,8 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     setObjectName(QString::number(frame.id));
     setWindowTitle(frame.text);
     applyFont(*this, frame);
-    applyColours(*this, frame);
+    const QPalette framePalette = templatePalette(frame, classicPalette());
+    applyLook(*this, framePalette);
 
     // The stored size is the area inside border and title bar, so no decoration covers a control.
     const QSize size(toPixels(frame.width, units.x), toPixels(frame.height, units.y));
@@ -239,7 +248,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
         widget->setObjectName(QString::number(control.id));
         widget->setGeometry(controlGeometry(control, frame.height, units));
         applyFont(*widget, control);
-        applyColours(*widget, control);
+        applyLook(*widget, templatePalette(control, framePalette));
         widget->setVisible(control.hasStyle("WS_VISIBLE"));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             fitText(*label, control);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+class QStyle;
+
 #include "kit/window_data.h"
 
 namespace tallix {
@@ -23,6 +25,9 @@ DialogUnits dialogUnits();
 // The unowned top-level windows. When the last one goes, the run loop is asked to end.
 void addTopLevel(const FrameWidget* frame);
 void removeTopLevel(const FrameWidget* frame);
+
+// The style of every window the kit makes, the same under every desktop theme.
+QStyle* classicStyle();
 
 // The face that stands for "Helv" and "Helvetica": the system's sans-serif.
 QString sansSerifFamily();
