@@ -10,8 +10,10 @@ class QStyle;
 
 namespace tallix {
 
-// Starts the window system on first use: checks for a display, creates the QApplication
-// without the program's arguments, watches SIGTERM and SIGINT and sets the program's icon.
+// Starts the window system on first use: catches SIGTERM and SIGINT (both end the program with
+// status 0 from then on), checks for a display, creates the QApplication without the program's
+// arguments (a display that cannot be reached is told in one sentence, status 1), makes the
+// kit's style and sets the program's icon.
 void startWindowSystem();
 
 // Pixels per dialog unit: a quarter of the system font's average character width across, an
