@@ -144,5 +144,21 @@ TEST(DarkTheme, KeysShowTheirTemplateColourFlat) {
     }
 }
 
+// Pressing a key shows: its bevel sinks and its caption moves, while its face keeps its colour.
+TEST(DarkTheme, PressedKeyLooksPressed) {
+    useDarkTheme();
+    QWidget* frame = openFrame("256", [] { new CalculatorWindow; });
+    ASSERT_NE(frame, nullptr);
+    test::settle();
+    auto* key = qobject_cast<QPushButton*>(test::control(frame, 1011));
+    ASSERT_NE(key, nullptr);
+    const QImage up = key->grab().toImage();
+    key->setDown(true);
+    const QImage down = key->grab().toImage();
+    key->setDown(false);
+    EXPECT_NE(up, down);
+    EXPECT_EQ(mostFrequent(inside(key, 3)), qRgb(150, 250, 250));
+}
+
 }  // namespace
 }  // namespace tallix
