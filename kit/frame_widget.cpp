@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "kit/classic_look.h"
 #include "kit/control_names.h"
 #include "kit/exception.h"
 #include "kit/key_translation.h"
@@ -48,18 +49,25 @@ void applyFont(QWidget& widget, const ControlTemplate& control) {
     widget.setFont(font);
 }
 
-void applyColours(QWidget& widget, const ControlTemplate& control) {
-    QPalette palette = widget.palette();
-    if (control.foreground) {
+// The template's colours over `inherited`: a control without a colour of its own shows its
+// frame's, a frame without one the classic system's (classicPalette).
+QPalette templatePalette(const ControlTemplate& window, QPalette inherited) {
+    if (window.foreground) {
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(role, *control.foreground);
+            inherited.setColor(role, *window.foreground);
         }
     }
-    if (control.background) {
+    if (window.background) {
         for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-            palette.setColor(role, *control.background);
+            inherited.setColor(role, *window.background);
         }
     }
+    return inherited;
+}
+
+// The template's look, whatever the desktop's theme: its colours and the kit's own style.
+void applyLook(QWidget& widget, const QPalette& palette) {
+    widget.setStyle(classicStyle());
     widget.setPalette(palette);
 }
 
@@ -171,7 +179,8 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     setObjectName(QString::number(frame.id));
     setWindowTitle(frame.text);
     applyFont(*this, frame);
-    applyColours(*this, frame);
+    const QPalette framePalette = templatePalette(frame, classicPalette());
+    applyLook(*this, framePalette);
 
     // The stored size is the area inside border and title bar, so no decoration covers a control.
     const QSize size(toPixels(frame.width, units.x), toPixels(frame.height, units.y));
@@ -245,7 +254,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
         widget->setObjectName(QString::number(control.id));
         widget->setGeometry(controlGeometry(control, frame.height, units));
         applyFont(*widget, control);
-        applyColours(*widget, control);
+        applyLook(*widget, templatePalette(control, framePalette));
         applyNames(*widget, control);
         widget->setVisible(control.hasStyle("WS_VISIBLE"));
         if (auto* label = qobject_cast<QLabel*>(widget)) {

@@ -1,24 +1,29 @@
 #include "kit/window_system.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "kit/classic_look.h"
 #include "kit/exception.h"
 
 namespace tallix {
@@ -29,6 +34,7 @@ struct WindowSystem {
     QApplication* application = nullptr;
     std::vector<const FrameWidget*> topLevels;
     std::map<unsigned long, std::shared_ptr<const IconImage>> iconCache;
+    QStyle* style = nullptr;
 };
 
 WindowSystem& windowSystem() {
@@ -36,23 +42,41 @@ WindowSystem& windowSystem() {
     return system;
 }
 
-int signalPipeWrite = -1;
+// The write end of the pipe that the run loop watches; -1 until the loop can hear it.
+std::atomic<int> signalPipeWrite{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 extern "C" void onEndRequest(int) {
+    const int pipeEnd = signalPipeWrite.load();
+    if (pipeEnd < 0) {
+        // No loop runs yet and nothing is there to close: end at once, as the loop would.
+        ::_exit(0);
+    }
     const char byte = 1;
     // Nothing sensible is left to do in a signal handler if the pipe is full.
-    if (::write(signalPipeWrite, &byte, 1) < 0) {
+    if (::write(pipeEnd, &byte, 1) < 0) {
         return;
     }
 }
 
-// SIGTERM and SIGINT end the run loop the way a quit message that names no window does.
+// SIGTERM and SIGINT end the program with status 0 from the window system's first moment, which
+// is the first thing the program does; starting Qt takes long enough for a signal to arrive.
+void catchEndRequests() {
+    struct sigaction action = {};
+    action.sa_handler = onEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Once the application exists, the signals end the run loop the way a quit message that names
+// no window does.
 void watchEndRequests(QApplication& application) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         throw IException("the window system cannot watch for SIGTERM and SIGINT");
     }
-    signalPipeWrite = pipeEnds[1];
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [readEnd = pipeEnds[0]] {
         char bytes[16];
@@ -60,12 +84,137 @@ void watchEndRequests(QApplication& application) {
         }
         QCoreApplication::exit(0);
     });
-    struct sigaction action = {};
-    action.sa_handler = onEndRequest;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    signalPipeWrite.store(pipeEnds[1]);
+}
+
+// A platform plugin that Qt tried while starting and could not use.
+struct FailedPlatform {
+    std::string name;
+    bool found;  // false: Qt has no plugin of that name
+};
+
+// What Qt says while it starts its platform is held back: standard error goes to a memory file
+// and the messages through onStartMessage. If no platform can be started, one sentence takes the
+// place of Qt's lines and of its abort; otherwise everything is passed on as it came.
+struct PlatformStart {
+    std::mutex mutex;
+    QtMessageHandler previousHandler = nullptr;
+    int heldOutput = -1;  // the memory file standard error goes to, or -1
+    int realStandardError = -1;
+    std::vector<FailedPlatform> failed;
+};
+
+PlatformStart& platformStart() {
+    static PlatformStart start;
+    return start;
+}
+
+void holdBackStandardError(PlatformStart& start) {
+    std::fflush(stderr);
+    start.heldOutput = ::memfd_create("tallix-start", MFD_CLOEXEC);
+    start.realStandardError = start.heldOutput >= 0 ? ::dup(STDERR_FILENO) : -1;
+    if (start.realStandardError < 0 || ::dup2(start.heldOutput, STDERR_FILENO) < 0) {
+        // Qt's lines then show as they come; nothing else changes.
+        if (start.heldOutput >= 0) {
+            ::close(start.heldOutput);
+        }
+        start.heldOutput = -1;
+    }
+}
+
+// Gives standard error back, with what was held back when `passOn` says so.
+void releaseStandardError(PlatformStart& start, bool passOn) {
+    if (start.heldOutput < 0) {
+        return;
+    }
+    std::fflush(stderr);
+    ::dup2(start.realStandardError, STDERR_FILENO);
+    if (passOn) {
+        char bytes[4096];
+        ssize_t count = 0;
+        ::lseek(start.heldOutput, 0, SEEK_SET);
+        while ((count = ::read(start.heldOutput, bytes, sizeof bytes)) > 0) {
+            if (::write(STDERR_FILENO, bytes, static_cast<size_t>(count)) != count) {
+                break;
+            }
+        }
+    }
+    ::close(start.heldOutput);
+    ::close(start.realStandardError);
+    start.heldOutput = -1;
+    start.realStandardError = -1;
+}
+
+std::string unreachedPlatform(const FailedPlatform& platform) {
+    if (!platform.found) {
+        return "the window system \"" + platform.name +
+               "\" (QT_QPA_PLATFORM names no platform that Qt has)";
+    }
+    if (platform.name == "xcb") {
+        const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+        return display.empty() ? "an X display (DISPLAY is not set)"
+                               : "the X display \"" + display + "\"";
+    }
+    if (platform.name.starts_with("wayland")) {
+        std::string display = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+        const bool noPlace =
+            !display.starts_with('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+        if (display.empty()) {
+            display = "wayland-0";
+        }
+        return "the Wayland display \"" + display + "\"" +
+               (noPlace ? " (XDG_RUNTIME_DIR is not set)" : "");
+    }
+    return "the window system \"" + platform.name + "\"";
+}
+
+std::string noPlatformSentence(const std::vector<FailedPlatform>& failed) {
+    std::string sentence = "Tallix cannot show its window: it could not reach ";
+    if (failed.empty()) {
+        sentence += "any window system";
+    }
+    for (std::size_t i = 0; i < failed.size(); ++i) {
+        sentence += (i == 0 ? "" : " or ") + unreachedPlatform(failed[i]);
+    }
+    return sentence + ".\n";
+}
+
+void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    PlatformStart& start = platformStart();
+    static const QRegularExpression failedPlugin(
+        QStringLiteral(R"re(Could not (load|find) the Qt platform plugin "([^"]*)")re"));
+    const QRegularExpressionMatch match = failedPlugin.match(message);
+    std::lock_guard lock(start.mutex);
+    if (match.hasMatch()) {
+        start.failed.push_back({match.captured(2).toStdString(), match.captured(1) == "load"});
+    }
+    if (type == QtFatalMsg) {
+        // Qt gives up when no platform plugin could be started; any other fatal error is its own
+        // and goes on as Qt would report it.
+        const bool noPlatform = message.contains(QLatin1String("platform plugin"));
+        releaseStandardError(start, !noPlatform);
+        if (noPlatform) {
+            const std::string sentence = noPlatformSentence(start.failed);
+            std::fputs(sentence.c_str(), stderr);
+            ::_exit(1);
+        }
+    }
+    start.previousHandler(type, context, message);
+}
+
+QApplication* createApplication() {
+    // The program takes no arguments, so Qt gets none of the real ones either.
+    static int argc = 1;
+    static char name[] = "tallix";
+    static char* argv[] = {name, nullptr};
+    PlatformStart& start = platformStart();
+    holdBackStandardError(start);
+    start.previousHandler = qInstallMessageHandler(onStartMessage);
+    auto* application = new QApplication(argc, argv);
+    qInstallMessageHandler(start.previousHandler);
+    std::lock_guard lock(start.mutex);
+    releaseStandardError(start, true);
+    return application;
 }
 
 // Qt's xcb platform ends the process with a fatal error when there is no display; say plainly
@@ -111,14 +260,11 @@ void startWindowSystem() {
     if (system.application != nullptr) {
         return;
     }
+    catchEndRequests();
     system.application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (system.application == nullptr) {
         requireDisplay();
-        // The program takes no arguments, so Qt gets none of the real ones either.
-        static int argc = 1;
-        static char name[] = "tallix";
-        static char* argv[] = {name, nullptr};
-        system.application = new QApplication(argc, argv);
+        system.application = createApplication();
         // Qt takes the locale from the environment; the calculator's numbers are written with
         // printf and must keep their decimal point under a locale that writes a comma.
         std::setlocale(LC_NUMERIC, "C");
@@ -129,6 +275,8 @@ void startWindowSystem() {
     // visible one closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     watchEndRequests(*system.application);
+    system.style = new ClassicStyle;
+    system.style->setParent(system.application);
     const std::shared_ptr<const IconImage> icon = cachedIcon(1);
     QIcon programIcon;
     programIcon.addPixmap(QPixmap::fromImage(icon->large));
@@ -158,6 +306,10 @@ void removeTopLevel(const FrameWidget* frame) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
+}
+
+QStyle* classicStyle() {
+    return windowSystem().style;
 }
 
 QString sansSerifFamily() {

@@ -4,12 +4,16 @@
 #include <QString>
 #include <memory>
 
+class QStyle;
+
 #include "kit/window_data.h"
 
 namespace tallix {
 
-// Starts the window system on first use: checks for a display, creates the QApplication
-// without the program's arguments, watches SIGTERM and SIGINT and sets the program's icon.
+// Starts the window system on first use: catches SIGTERM and SIGINT (both end the program with
+// status 0 from then on), checks for a display, creates the QApplication without the program's
+// arguments (a display that cannot be reached is told in one sentence, status 1), makes the
+// kit's style and sets the program's icon.
 void startWindowSystem();
 
 // Pixels per dialog unit: a quarter of the system font's average character width across, an
@@ -23,6 +27,9 @@ DialogUnits dialogUnits();
 // The unowned top-level windows. When the last one goes, the run loop is asked to end.
 void addTopLevel(const FrameWidget* frame);
 void removeTopLevel(const FrameWidget* frame);
+
+// The style of every window the kit makes, the same under every desktop theme.
+QStyle* classicStyle();
 
 // The face that stands for "Helv" and "Helvetica": the system's sans-serif.
 QString sansSerifFamily();

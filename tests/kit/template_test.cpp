@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "kit/classic_look.h"
 #include "kit/dialog_template.h"
 #include "kit/entry_field.h"
 #include "kit/exception.h"
@@ -184,7 +185,8 @@ TEST_P(TemplateTest, ControlsFollowTheTemplate) {
         }
 
         const QPalette palette = control->palette();
-        const QPalette defaults = QApplication::palette(control);
+        // A colour the template leaves open is the templates' system's, never the desktop's.
+        const QPalette defaults = classicPalette();
         QPalette::ColorRole foregroundRole = QPalette::WindowText;
         QPalette::ColorRole backgroundRole = QPalette::Window;
         switch (row.kind) {
