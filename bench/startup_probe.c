@@ -2,8 +2,9 @@
  * exec to the first non-blank frame of its top-level window, its proportional and private memory
  * 2 s after the window maps, and the time from an XTest key press to the next changed frame.
  * Usage: tallix_startup_probe KEY_PRESSES PROGRAM [ARGUMENTS...]
- * Prints one line: first_paint_ms cpu_ms pss_kb private_kb key_ms, where cpu_ms is the CPU time
- * the program had used by its first frame and key_ms the median of the presses. */
+ * Prints one line: first_paint_ms cpu_ms pss_kb private_kb key_ms libraries, where cpu_ms is the
+ * CPU time the program had used by its first frame, key_ms the median of the presses and
+ * libraries the number of shared objects it had loaded 2 s after its window mapped. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -41,8 +42,7 @@ static void fail(const char* what) {
 
 /* The window's pixels, or NULL while it cannot be read (not yet viewable). */
 static XImage* grab(Display* display, Window window, int width, int height) {
-    return XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes,
-                     ZPixmap);
+    return XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
 }
 
 /* Whether the picture holds more than one colour: a frame that something has been drawn on. The
@@ -92,6 +92,29 @@ static double cpu_ms(pid_t pid) {
     }
     closedir(tasks);
     return total;
+}
+
+/* Shared libraries and plugins mapped into the process. A file's mappings lie side by side. */
+static int count_libraries(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/maps", (int)pid);
+    FILE* file = fopen(path, "r");
+    if (file == NULL) {
+        fail("cannot read the process's maps");
+    }
+    char line[4096];
+    char previous[4096] = "";
+    int count = 0;
+    while (fgets(line, sizeof line, file) != NULL) {
+        const char* name = strchr(line, '/');
+        if (name == NULL || strstr(name, ".so") == NULL || strcmp(name, previous) == 0) {
+            continue;
+        }
+        snprintf(previous, sizeof previous, "%s", name);
+        ++count;
+    }
+    fclose(file);
+    return count;
 }
 
 static int compare_doubles(const void* a, const void* b) {
@@ -184,6 +207,7 @@ int main(int argc, char** argv) {
     pause_ms(2000 - (now_ms() - mapped));
     long pss, private_kb;
     read_memory(child, &pss, &private_kb);
+    const int libraries = count_libraries(child);
 
     /* Alternately a digit and Backspace: each changes what a calculator or a line edit shows. */
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -226,7 +250,8 @@ int main(int argc, char** argv) {
 
     kill(child, SIGTERM);
     waitpid(child, NULL, 0);
-    printf("%.1f %.1f %ld %ld %.2f\n", first_paint, first_paint_cpu, pss, private_kb, key_ms);
+    printf("%.1f %.1f %ld %ld %.2f %d\n", first_paint, first_paint_cpu, pss, private_kb, key_ms,
+           libraries);
     free(latencies);
     XCloseDisplay(display);
     return 0;

@@ -6,10 +6,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QPainter>
+#include <QImageReader>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <clocale>
 #include <csignal>
@@ -29,6 +28,7 @@ struct WindowSystem {
     QApplication* application = nullptr;
     std::vector<const FrameWidget*> topLevels;
     std::map<unsigned long, std::shared_ptr<const IconImage>> iconCache;
+    QString sansSerif;
 };
 
 WindowSystem& windowSystem() {
@@ -83,20 +83,35 @@ void requireDisplay() {
     }
 }
 
-QImage renderSvg(const QString& path, int size, const std::string& what) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw IException(what + " is not among the program's resources");
+// The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
+// time for the common ratios; for any other, drawn from the SVG by Qt's image plugin, which is
+// loaded only then.
+QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
+                   const std::string& what) {
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    // Named formats and no guessing: a guess would load every image plugin to ask it.
+    QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.isNull()) {
+        QImageReader svg(picture + QStringLiteral(".svg"), "svg");
+        svg.setScaledSize(QSize(pixels, pixels));
+        image = svg.read();
     }
-    QSvgRenderer renderer(file.readAll());
-    if (!renderer.isValid()) {
+    if (image.isNull()) {
         throw IException(what + " cannot be read");
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    image.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
     return image;
+}
+
+// The resource path of a picture without its suffix; raises when the resources have no such one.
+QString picturePath(const char* folder, unsigned long id, const std::string& what) {
+    const QString path = QStringLiteral(":/tallix/%1/%2").arg(QLatin1String(folder)).arg(id);
+    if (!QFile::exists(path + QStringLiteral(".svg"))) {
+        throw IException(what + " is not among the program's resources");
+    }
+    return path;
 }
 
 }  // namespace
@@ -129,8 +144,8 @@ void startWindowSystem() {
     watchEndRequests(*system.application);
     const std::shared_ptr<const IconImage> icon = cachedIcon(1);
     QIcon programIcon;
-    programIcon.addPixmap(QPixmap::fromImage(icon->large));
-    programIcon.addPixmap(QPixmap::fromImage(icon->small));
+    programIcon.addPixmap(QPixmap::fromImage(icon->large(1)));
+    programIcon.addPixmap(QPixmap::fromImage(icon->small(1)));
     QGuiApplication::setWindowIcon(programIcon);
 }
 
@@ -159,30 +174,43 @@ void removeTopLevel(const FrameWidget* frame) {
 }
 
 QString sansSerifFamily() {
-    QFont probe;
-    probe.setStyleHint(QFont::SansSerif);
-    return probe.defaultFamily();
+    // Looked up once: each look-up asks fontconfig again.
+    QString& family = windowSystem().sansSerif;
+    if (family.isEmpty()) {
+        QFont probe;
+        probe.setStyleHint(QFont::SansSerif);
+        family = probe.defaultFamily();
+    }
+    return family;
 }
 
-std::shared_ptr<const IconImage> renderIcon(unsigned long iconId) {
-    const QString path = QStringLiteral(":/tallix/icons/%1.svg").arg(iconId);
+const QImage& IconImage::image(int size, qreal devicePixelRatio) const {
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    auto found = images_.find({size, pixels});
+    if (found == images_.end()) {
+        found = images_
+                    .emplace(std::pair(size, pixels),
+                             loadPicture(picture_, size, devicePixelRatio, name_))
+                    .first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId) {
     const std::string what = "icon " + std::to_string(iconId);
-    auto icon = std::make_shared<IconImage>();
-    icon->large = renderSvg(path, 40, what);
-    icon->small = renderSvg(path, 32, what);
-    return icon;
+    return std::make_shared<const IconImage>(picturePath("icons", iconId, what), what);
 }
 
-QImage renderBitmap(unsigned long bitmapId) {
-    return renderSvg(QStringLiteral(":/tallix/bitmaps/%1.svg").arg(bitmapId), 32,
-                     "bitmap " + std::to_string(bitmapId));
+QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio) {
+    const std::string what = "bitmap " + std::to_string(bitmapId);
+    return loadPicture(picturePath("bitmaps", bitmapId, what), 32, devicePixelRatio, what);
 }
 
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
     auto& cache = windowSystem().iconCache;
     auto found = cache.find(iconId);
     if (found == cache.end()) {
-        found = cache.emplace(iconId, renderIcon(iconId)).first;
+        found = cache.emplace(iconId, loadIconImage(iconId)).first;
     }
     return found->second;
 }
