@@ -3,9 +3,9 @@
 # 2 line edits built with the same Qt. Both run alternately on one Xvfb screen without a window
 # manager, after one discarded warm-up each. For every run: exec to the first non-blank frame of
 # the top-level window (and the CPU time the program used until then, which a busy machine
-# disturbs less); PSS, private memory and the libraries loaded 2 s after the window maps; and the
-# median time from an XTest key press to the changed frame. Prints medians with min-max and the
-# ratios tallix / floor.
+# disturbs less); PSS, private dirty memory and the libraries loaded 2 s after the window maps;
+# and the median time from an XTest key press to the changed frame. Prints medians with min-max
+# and the ratios tallix / floor.
 # Usage: bench/startup.sh [ROUNDS] [KEY_PRESSES]   (default 9 rounds, 10 presses per run)
 # TALLIX=path/to/tallix measures another build of the program against the same floor.
 # A benchmark, not a test: it fails only when something cannot run.
@@ -64,7 +64,7 @@ figures = {}
 for program, *values in rows:
     figures.setdefault(program, []).append([float(v) for v in values])
 columns = [("first paint ms", 0, 1), ("CPU to paint ms", 1, 1), ("PSS MB", 2, 1024),
-           ("private MB", 3, 1024), ("key->display ms", 4, 1), ("libraries", 5, 1)]
+           ("private dirty MB", 3, 1024), ("key->display ms", 4, 1), ("libraries", 5, 1)]
 
 def median(program, column, scale):
     return statistics.median(run[column] / scale for run in figures[program])

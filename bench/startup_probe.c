@@ -1,9 +1,9 @@
 /* Starts one program on the X display and measures, as its user would see them: the time from
- * exec to the first non-blank frame of its top-level window, its proportional and private memory
- * 2 s after the window maps, and the time from an XTest key press to the next changed frame.
+ * exec to the first non-blank frame of its top-level window, its proportional and private dirty
+ * memory 2 s after the window maps, and the time from an XTest key press to the next changed frame.
  * Usage: tallix_startup_probe KEY_PRESSES PROGRAM [ARGUMENTS...]
- * Prints one line: first_paint_ms cpu_ms pss_kb private_kb key_ms libraries, where cpu_ms is the
- * CPU time the program had used by its first frame, key_ms the median of the presses and
+ * Prints one line: first_paint_ms cpu_ms pss_kb private_dirty_kb key_ms libraries, where cpu_ms is
+ * the CPU time the program had used by its first frame, key_ms the median of the presses and
  * libraries the number of shared objects it had loaded 2 s after its window mapped. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -123,7 +123,9 @@ static int compare_doubles(const void* a, const void* b) {
     return (x > y) - (x < y);
 }
 
-/* "Pss:" and the private lines of /proc/PID/smaps_rollup, in kB. */
+/* "Pss:" and "Private_Dirty:" of /proc/PID/smaps_rollup, in kB. PSS shares a library's pages
+ * among every process that maps it, so it drops while other Qt programs run; the private dirty
+ * pages are the program's own, whatever else runs. */
 static void read_memory(pid_t pid, long* pss, long* private_kb) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
@@ -138,9 +140,8 @@ static void read_memory(pid_t pid, long* pss, long* private_kb) {
     while (fgets(line, sizeof line, file) != NULL) {
         if (sscanf(line, "Pss: %ld", &value) == 1) {
             *pss = value;
-        } else if (sscanf(line, "Private_Clean: %ld", &value) == 1 ||
-                   sscanf(line, "Private_Dirty: %ld", &value) == 1) {
-            *private_kb += value;
+        } else if (sscanf(line, "Private_Dirty: %ld", &value) == 1) {
+            *private_kb = value;
         }
     }
     fclose(file);
