@@ -41,7 +41,7 @@ export DISPLAY=":$number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 run() {
-    "$probe" "$presses" "${command[$1]}" 2>/dev/null
+    "$probe" "$presses" "${command[$1]}"
 }
 
 for program in "${programs[@]}"; do
@@ -52,7 +52,8 @@ for ((round = 1; round <= rounds; ++round)); do
     order=("${programs[@]}")
     ((round % 2 == 0)) && order=(floor tallix)
     for program in "${order[@]}"; do
-        echo "$program $(run "$program")" >>"$results"
+        figures=$(run "$program")
+        echo "$program $figures" >>"$results"
     done
 done
 

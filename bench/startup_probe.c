@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -168,6 +169,11 @@ int main(int argc, char** argv) {
     const double start = now_ms();
     child = fork();
     if (child == 0) {
+        /* The program's own warnings would drown the probe's. */
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, STDERR_FILENO);
+        }
         execvp(argv[2], argv + 2);
         _exit(127);
     }
