@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
-#include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,22 +84,16 @@ void requireDisplay() {
 }
 
 // The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
-// time for the common ratios, as bare pixels that need no decoding; for any other ratio, drawn
-// from the SVG by Qt's image plugin, which is loaded only then.
+// time for the common ratios; for any other, drawn from the SVG by Qt's image plugin, which is
+// loaded only then.
 QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
                    const std::string& what) {
     const int pixels = std::max(1, qRound(size * devicePixelRatio));
-    QImage image;
-    const QResource drawn(QStringLiteral("%1/%2.argb").arg(picture).arg(pixels));
-    if (drawn.isValid()) {
-        image = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-        if (drawn.compressionAlgorithm() != QResource::NoCompression ||
-            drawn.size() != image.sizeInBytes()) {
-            throw IException(what + " cannot be read");
-        }
-        // Copied, since the resource's bytes need not be aligned for 32-bit pixels.
-        std::memcpy(image.bits(), drawn.data(), static_cast<std::size_t>(drawn.size()));
-    } else {
+    // Named formats and no guessing: a guess would load every image plugin to ask it.
+    QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.isNull()) {
         QImageReader svg(picture + QStringLiteral(".svg"), "svg");
         svg.setScaledSize(QSize(pixels, pixels));
         image = svg.read();
