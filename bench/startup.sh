@@ -7,6 +7,7 @@
 # and the median time from an XTest key press to the changed frame. Prints medians with min-max
 # and the ratios tallix / floor.
 # Usage: bench/startup.sh [ROUNDS] [KEY_PRESSES]   (default 9 rounds, 10 presses per run)
+# TALLIX=path/to/tallix measures another build of the program against the same floor.
 # A benchmark, not a test: it fails only when something cannot run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,9 +19,12 @@ if [ ! -f "$build/build.ninja" ]; then
     "$root/scripts/build.sh" >/dev/null
 fi
 cmake --build "$build" --target tallix tallix_floor tallix_startup_probe >/dev/null
+# A file just written holds dirty pages until they reach the disk, and they would count as the
+# program's own private memory.
+sync
 probe=$build/bench/tallix_startup_probe
 programs=(tallix floor)
-declare -A command=([tallix]="$build/app/tallix" [floor]="$build/bench/tallix_floor")
+declare -A command=([tallix]="${TALLIX:-$build/app/tallix}" [floor]="$build/bench/tallix_floor")
 
 screen_log=$(mktemp)
 results=$(mktemp)
