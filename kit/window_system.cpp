@@ -27,7 +27,8 @@ namespace {
 struct WindowSystem {
     QApplication* application = nullptr;
     std::vector<const FrameWidget*> topLevels;
-    std::map<unsigned long, std::shared_ptr<const IconImage>> iconCache;
+    // Counted by reference: an icon no button or handle holds any more is let go.
+    std::map<unsigned long, std::weak_ptr<const IconImage>> iconCache;
     QString sansSerif;
 };
 
@@ -207,12 +208,13 @@ QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio) {
 }
 
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
-    auto& cache = windowSystem().iconCache;
-    auto found = cache.find(iconId);
-    if (found == cache.end()) {
-        found = cache.emplace(iconId, loadIconImage(iconId)).first;
+    std::weak_ptr<const IconImage>& cached = windowSystem().iconCache[iconId];
+    std::shared_ptr<const IconImage> icon = cached.lock();
+    if (icon == nullptr) {
+        icon = loadIconImage(iconId);
+        cached = icon;
     }
-    return found->second;
+    return icon;
 }
 
 }  // namespace tallix

@@ -31,7 +31,7 @@ QString sansSerifFamily();
 std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId);
 // The bitmap, 32 device-independent pixels square, drawn for the device pixel ratio.
 QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio);
-// The icon shared by every load that asks for the cache.
+// The icon shared by every load that asks for the cache while any handle to it is held.
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId);
 
 }  // namespace tallix
