@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
+#include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,15 +87,27 @@ void requireDisplay() {
 }
 
 // The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
-// time for the common ratios; for any other, drawn from the SVG by Qt's image plugin, which is
-// loaded only then.
+// time for the common ratios, as bare pixels for ratio 1 and as PNGs for the others; for any other
+// ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
 QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
                    const std::string& what) {
     const int pixels = std::max(1, qRound(size * devicePixelRatio));
-    // Named formats and no guessing: a guess would load every image plugin to ask it.
-    QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
-    png.setAutoDetectImageFormat(false);
-    QImage image = png.read();
+    QImage image;
+    const QResource bare(QStringLiteral("%1/%2.argb").arg(picture).arg(pixels));
+    if (bare.isValid()) {
+        image = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        if (bare.compressionAlgorithm() != QResource::NoCompression ||
+            bare.size() != image.sizeInBytes()) {
+            throw IException(what + " cannot be read");
+        }
+        // Copied, since the resource's bytes need not be aligned for 32-bit pixels.
+        std::memcpy(image.bits(), bare.data(), static_cast<std::size_t>(bare.size()));
+    } else {
+        // Named formats and no guessing: a guess would load every image plugin to ask it.
+        QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
+        png.setAutoDetectImageFormat(false);
+        image = png.read();
+    }
     if (image.isNull()) {
         QImageReader svg(picture + QStringLiteral(".svg"), "svg");
         svg.setScaledSize(QSize(pixels, pixels));

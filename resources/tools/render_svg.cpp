@@ -1,5 +1,8 @@
-// A build tool, not part of the program: draws an SVG into square PNGs of the given sizes.
-// Usage: tallix_render_svg INPUT.svg OUTPUT.png SIZE [OUTPUT.png SIZE]...
+// A build tool, not part of the program: draws an SVG into square images of the given sizes. An
+// output named *.argb holds the bare pixels, premultiplied ARGB in this machine's 32-bit words, row
+// after row, for the program to take without decoding; any other output is a PNG.
+// Usage: tallix_render_svg INPUT.svg OUTPUT SIZE [OUTPUT SIZE]...
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -33,7 +36,17 @@ int main(int argc, char** argv) {
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        if (!image.save(QString::fromLocal8Bit(argv[output]), "PNG")) {
+        const QString path = QString::fromLocal8Bit(argv[output]);
+        bool written = false;
+        if (path.endsWith(QLatin1String(".argb"))) {
+            QFile file(path);
+            written = file.open(QIODevice::WriteOnly) &&
+                      file.write(reinterpret_cast<const char*>(image.constBits()),
+                                 image.sizeInBytes()) == image.sizeInBytes();
+        } else {
+            written = image.save(path, "PNG");
+        }
+        if (!written) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[output]);
             return 1;
         }
