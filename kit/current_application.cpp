@@ -22,7 +22,7 @@ void ICurrentApplication::run() {
 }
 
 IPointerHandle IResourceLibrary::loadIcon(unsigned long iconId, bool keepInCache) const {
-    return IPointerHandle(keepInCache ? cachedIcon(iconId) : renderIcon(iconId));
+    return IPointerHandle(keepInCache ? cachedIcon(iconId) : loadIconImage(iconId));
 }
 
 }  // namespace tallix

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <cmath>
+#include <map>
 
 #include "kit/classic_look.h"
 #include "kit/control_names.h"
@@ -77,9 +78,11 @@ QSize pictureRoom(const QPushButton& button) {
     return button.size() - QSize(2 * bevel, 2 * bevel);
 }
 
-// The middle of the picture that the button shows.
+// The middle of the picture that the button shows, in the picture's own pixels.
 QRect shownPart(const QImage& picture, QSize room) {
-    const QSize shown = picture.size().boundedTo(room);
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize shown = (picture.deviceIndependentSize().toSize().boundedTo(room) * ratio)
+                            .boundedTo(picture.size());
     return QRect(
         QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
         shown);
@@ -89,8 +92,9 @@ QRect shownPart(const QImage& picture, QSize room) {
 bool glyphInside(const QImage& picture, const QRect& part) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(argb.pixel(x, y)) != 0 && !part.contains(x, y)) {
+            if (qAlpha(line[x]) != 0 && !part.contains(x, y)) {
                 return false;
             }
         }
@@ -103,17 +107,22 @@ bool glyphInside(const QImage& picture, const QRect& part) {
 void showPicture(QPushButton& button, const QImage& picture) {
     const QRect part = shownPart(picture, pictureRoom(button));
     button.setText(QString());
+    // The copy keeps the picture's device pixel ratio, so a picture drawn for a high-density
+    // screen is shown pixel for pixel.
     button.setIcon(QIcon(QPixmap::fromImage(picture.copy(part))));
-    button.setIconSize(part.size());
+    button.setIconSize((QSizeF(part.size()) / picture.devicePixelRatio()).toSize());
 }
 
 const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, bool largeDisplay) {
-    // A glyph that reaches the edge of what the button shows looks cut off.
-    const QRect inner = shownPart(icon.large, pictureRoom(button)).adjusted(1, 1, -1, -1);
-    if (largeDisplay && glyphInside(icon.large, inner)) {
-        return icon.large;
+    const qreal ratio = button.devicePixelRatioF();
+    if (!largeDisplay) {
+        return icon.small(ratio);
     }
-    return icon.small;
+    // A glyph that reaches the edge of what the button shows looks cut off. Judged on the icon
+    // as drawn for ratio 1, so that every screen shows the same size.
+    const QImage& plain = icon.large(1);
+    const QRect inner = shownPart(plain, pictureRoom(button)).adjusted(1, 1, -1, -1);
+    return glyphInside(plain, inner) ? icon.large(ratio) : icon.small(ratio);
 }
 
 namespace {
@@ -193,6 +202,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     move(screen.left() + toPixels(frame.x, units.x),
          screen.bottom() + 1 - toPixels(frame.y, units.y) - size.height());
 
+    std::map<unsigned long, QImage> bitmaps;  // each bitmap the template names, read once
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = nullptr;
         switch (control.controlClass) {
@@ -263,7 +273,14 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
         // "#n" on a bitmap button names bitmap resource n as its face.
         if (auto* button = qobject_cast<QPushButton*>(widget);
             button != nullptr && control.hasStyle("BS_BITMAP") && control.text.startsWith('#')) {
-            showPicture(*button, renderBitmap(control.text.mid(1).toULong()));
+            const unsigned long bitmapId = control.text.mid(1).toULong();
+            auto bitmap = bitmaps.find(bitmapId);
+            if (bitmap == bitmaps.end()) {
+                bitmap =
+                    bitmaps.emplace(bitmapId, loadBitmap(bitmapId, button->devicePixelRatioF()))
+                        .first;
+            }
+            showPicture(*button, bitmap->second);
         }
     }
     addTopLevel(this);

@@ -8,7 +8,8 @@ namespace tallix {
 class IResourceLibrary {
 public:
     // Raises IException naming the identifier when there is no such icon. With keepInCache the
-    // icon is kept in the kit's shared cache and later loads of the same identifier share it.
+    // icon is kept in the kit's shared cache, counted by reference: later loads of the same
+    // identifier share it for as long as a handle to it is held.
     IPointerHandle loadIcon(unsigned long iconId, bool keepInCache = true) const;
 };
 

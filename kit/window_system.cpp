@@ -7,17 +7,18 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QPainter>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,7 +34,9 @@ namespace {
 struct WindowSystem {
     QApplication* application = nullptr;
     std::vector<const FrameWidget*> topLevels;
-    std::map<unsigned long, std::shared_ptr<const IconImage>> iconCache;
+    // Counted by reference: an icon no button or handle holds any more is let go.
+    std::map<unsigned long, std::weak_ptr<const IconImage>> iconCache;
+    QString sansSerif;
     QStyle* style = nullptr;
 };
 
@@ -232,20 +235,47 @@ void requireDisplay() {
     }
 }
 
-QImage renderSvg(const QString& path, int size, const std::string& what) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw IException(what + " is not among the program's resources");
+// The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
+// time for the common ratios, as bare pixels for ratio 1 and as PNGs for the others; for any other
+// ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
+QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
+                   const std::string& what) {
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    QImage image;
+    const QResource bare(QStringLiteral("%1/%2.argb").arg(picture).arg(pixels));
+    if (bare.isValid()) {
+        image = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        if (bare.compressionAlgorithm() != QResource::NoCompression ||
+            bare.size() != image.sizeInBytes()) {
+            throw IException(what + " cannot be read");
+        }
+        // Copied, since the resource's bytes need not be aligned for 32-bit pixels.
+        std::memcpy(image.bits(), bare.data(), static_cast<std::size_t>(bare.size()));
+    } else {
+        // Named formats and no guessing: a guess would load every image plugin to ask it.
+        QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
+        png.setAutoDetectImageFormat(false);
+        image = png.read();
     }
-    QSvgRenderer renderer(file.readAll());
-    if (!renderer.isValid()) {
+    if (image.isNull()) {
+        QImageReader svg(picture + QStringLiteral(".svg"), "svg");
+        svg.setScaledSize(QSize(pixels, pixels));
+        image = svg.read();
+    }
+    if (image.isNull()) {
         throw IException(what + " cannot be read");
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    image.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
     return image;
+}
+
+// The resource path of a picture without its suffix; raises when the resources have no such one.
+QString picturePath(const char* folder, unsigned long id, const std::string& what) {
+    const QString path = QStringLiteral(":/tallix/%1/%2").arg(QLatin1String(folder)).arg(id);
+    if (!QFile::exists(path + QStringLiteral(".svg"))) {
+        throw IException(what + " is not among the program's resources");
+    }
+    return path;
 }
 
 }  // namespace
@@ -279,8 +309,8 @@ void startWindowSystem() {
     system.style->setParent(system.application);
     const std::shared_ptr<const IconImage> icon = cachedIcon(1);
     QIcon programIcon;
-    programIcon.addPixmap(QPixmap::fromImage(icon->large));
-    programIcon.addPixmap(QPixmap::fromImage(icon->small));
+    programIcon.addPixmap(QPixmap::fromImage(icon->large(1)));
+    programIcon.addPixmap(QPixmap::fromImage(icon->small(1)));
     QGuiApplication::setWindowIcon(programIcon);
 }
 
@@ -313,32 +343,46 @@ QStyle* classicStyle() {
 }
 
 QString sansSerifFamily() {
-    QFont probe;
-    probe.setStyleHint(QFont::SansSerif);
-    return probe.defaultFamily();
+    // Looked up once: each look-up asks fontconfig again.
+    QString& family = windowSystem().sansSerif;
+    if (family.isEmpty()) {
+        QFont probe;
+        probe.setStyleHint(QFont::SansSerif);
+        family = probe.defaultFamily();
+    }
+    return family;
 }
 
-std::shared_ptr<const IconImage> renderIcon(unsigned long iconId) {
-    const QString path = QStringLiteral(":/tallix/icons/%1.svg").arg(iconId);
+const QImage& IconImage::image(int size, qreal devicePixelRatio) const {
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    auto found = images_.find({size, pixels});
+    if (found == images_.end()) {
+        found = images_
+                    .emplace(std::pair(size, pixels),
+                             loadPicture(picture_, size, devicePixelRatio, name_))
+                    .first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId) {
     const std::string what = "icon " + std::to_string(iconId);
-    auto icon = std::make_shared<IconImage>();
-    icon->large = renderSvg(path, 40, what);
-    icon->small = renderSvg(path, 32, what);
-    return icon;
+    return std::make_shared<const IconImage>(picturePath("icons", iconId, what), what);
 }
 
-QImage renderBitmap(unsigned long bitmapId) {
-    return renderSvg(QStringLiteral(":/tallix/bitmaps/%1.svg").arg(bitmapId), 32,
-                     "bitmap " + std::to_string(bitmapId));
+QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio) {
+    const std::string what = "bitmap " + std::to_string(bitmapId);
+    return loadPicture(picturePath("bitmaps", bitmapId, what), 32, devicePixelRatio, what);
 }
 
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
-    auto& cache = windowSystem().iconCache;
-    auto found = cache.find(iconId);
-    if (found == cache.end()) {
-        found = cache.emplace(iconId, renderIcon(iconId)).first;
+    std::weak_ptr<const IconImage>& cached = windowSystem().iconCache[iconId];
+    std::shared_ptr<const IconImage> icon = cached.lock();
+    if (icon == nullptr) {
+        icon = loadIconImage(iconId);
+        cached = icon;
     }
-    return found->second;
+    return icon;
 }
 
 }  // namespace tallix

@@ -34,9 +34,11 @@ QStyle* classicStyle();
 // The face that stands for "Helv" and "Helvetica": the system's sans-serif.
 QString sansSerifFamily();
 
-std::shared_ptr<const IconImage> renderIcon(unsigned long iconId);
-QImage renderBitmap(unsigned long bitmapId);
-// The icon shared by every load that asks for the cache.
+// Raise IException naming the identifier when the resources have no such picture.
+std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId);
+// The bitmap, 32 device-independent pixels square, drawn for the device pixel ratio.
+QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio);
+// The icon shared by every load that asks for the cache while any handle to it is held.
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId);
 
 }  // namespace tallix

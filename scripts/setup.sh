@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils libx11-dev python3 imagemagick locales
+    xvfb xauth xdotool x11-utils libx11-dev libxtst-dev python3 imagemagick locales
     # real desktops for the whole-program tests: a window manager, a Wayland compositor and
     # Qt's Wayland plugin, dark themes, the accessibility bus, the clipboard
     openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra

@@ -1,5 +1,8 @@
-// A build tool, not part of the program: draws an SVG into a square PNG of the given size.
-// Usage: tallix_render_svg INPUT.svg OUTPUT.png SIZE
+// A build tool, not part of the program: draws an SVG into square images of the given sizes. An
+// output named *.argb holds the bare pixels, premultiplied ARGB in this machine's 32-bit words, row
+// after row, for the program to take without decoding; any other output is a PNG.
+// Usage: tallix_render_svg INPUT.svg OUTPUT SIZE [OUTPUT SIZE]...
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,13 +11,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png SIZE\n", argv[0]);
-        return 2;
-    }
-    const int size = std::atoi(argv[3]);
-    if (size <= 0) {
-        std::fprintf(stderr, "%s: the size must be a positive number of pixels\n", argv[0]);
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png SIZE [OUTPUT.png SIZE]...\n", argv[0]);
         return 2;
     }
     // Text in an SVG needs fonts, and fonts need an application; the build has no display.
@@ -27,14 +25,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
-        return 1;
+    for (int output = 2; output < argc; output += 2) {
+        const int size = std::atoi(argv[output + 1]);
+        if (size <= 0) {
+            std::fprintf(stderr, "%s: the size must be a positive number of pixels\n", argv[0]);
+            return 2;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        const QString path = QString::fromLocal8Bit(argv[output]);
+        bool written = false;
+        if (path.endsWith(QLatin1String(".argb"))) {
+            QFile file(path);
+            written = file.open(QIODevice::WriteOnly) &&
+                      file.write(reinterpret_cast<const char*>(image.constBits()),
+                                 image.sizeInBytes()) == image.sizeInBytes();
+        } else {
+            written = image.save(path, "PNG");
+        }
+        if (!written) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[output]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -46,10 +46,10 @@ bool saveIconSheet(const QDir& directory) {
     for (unsigned long id = 1; id <= 12; ++id) {
         const IPointerHandle icon = library.loadIcon(id);
         const int left = static_cast<int>(id - 1) * cell;
-        painter.drawImage(left + 4, 4, icon.image()->large);
-        painter.drawImage(left + 8, cell + 8, icon.image()->small);
+        painter.drawImage(left + 4, 4, icon.image()->large(1));
+        painter.drawImage(left + 8, cell + 8, icon.image()->small(1));
     }
-    painter.drawImage(12 * cell + 8, 8, renderBitmap(1));
+    painter.drawImage(12 * cell + 8, 8, loadBitmap(1, 1));
     painter.end();
     const QString path = directory.filePath("icons.png");
     std::printf("%s\n", qPrintable(path));

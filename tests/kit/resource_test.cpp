@@ -53,8 +53,8 @@ TEST(Icons, EveryIconLoadsAtBothSizesWithATransparentSurround) {
         SCOPED_TRACE("icon " + std::to_string(id));
         const IPointerHandle icon = library().loadIcon(id);
         ASSERT_TRUE(icon.isValid());
-        for (const QImage* image : {&icon.image()->large, &icon.image()->small}) {
-            const int size = image == &icon.image()->large ? 40 : 32;
+        for (const int size : {40, 32}) {
+            const QImage* image = &icon.image()->image(size, 1);
             EXPECT_EQ(image->size(), QSize(size, size));
             for (QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
                                   QPoint(size - 1, size - 1)}) {
@@ -73,7 +73,7 @@ TEST(Icons, EveryIconLoadsAtBothSizesWithATransparentSurround) {
 
 TEST(Icons, CalculatorIconHasItsColours) {
     const QImage image =
-        library().loadIcon(1).image()->large.convertToFormat(QImage::Format_ARGB32);
+        library().loadIcon(1).image()->large(1).convertToFormat(QImage::Format_ARGB32);
     const auto has = [&](auto test) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -121,7 +121,7 @@ TEST(Icons, MissingIconRaisesWithItsIdentifier) {
 }
 
 TEST(Bitmaps, LandscapeIsThirtyTwoSquareInAWhiteBorder) {
-    const QImage bitmap = renderBitmap(1).convertToFormat(QImage::Format_ARGB32);
+    const QImage bitmap = loadBitmap(1, 1).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(bitmap.size(), QSize(32, 32));
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(bitmap.pixel(31, 31), qRgb(255, 255, 255));

@@ -72,8 +72,9 @@ bool showsIcon(const QAbstractButton& key, unsigned long icon) {
     const IPointerHandle handle =
         ICurrentApplication::current().userResourceLibrary().loadIcon(icon, true);
     const QImage shown = pictureOf(key);
-    for (const QImage* image : {&handle.image()->large, &handle.image()->small}) {
-        QRect middle(QPoint(), key.iconSize());
+    const qreal ratio = key.devicePixelRatioF();
+    for (const QImage* image : {&handle.image()->large(ratio), &handle.image()->small(ratio)}) {
+        QRect middle(QPoint(), key.iconSize() * ratio);
         middle.moveCenter(image->rect().center());
         if (shown == image->copy(middle).convertToFormat(QImage::Format_ARGB32)) {
             return true;
