@@ -377,12 +377,12 @@ bool FrameWidget::event(QEvent* event) {
     }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
-        case QEvent::Show:
-            watchWindowStates();
-            break;
         case QEvent::WindowStateChange:
             refuseLargeState();
             break;
+        case QEvent::Show:
+            watchWindowStates();
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
             // The window manager's decorations became known or changed: place the frame again.
