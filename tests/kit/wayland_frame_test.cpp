@@ -23,6 +23,7 @@ TEST_F(WaylandFrameTest, MaximizeRequestLeavesTheFrameRunningAtItsSize) {
         QWidget* widget = widgetOf(frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
         const QSize size = widget->size();
+        const QSize outer = widget->windowHandle()->frameGeometry().size();
 
         widget->windowHandle()->setWindowStates(Qt::WindowMaximized);
         QTest::qWait(500);
@@ -32,6 +33,7 @@ TEST_F(WaylandFrameTest, MaximizeRequestLeavesTheFrameRunningAtItsSize) {
 
         EXPECT_EQ(widget->windowHandle()->windowStates(), Qt::WindowNoState);
         EXPECT_EQ(widget->size(), size);
+        EXPECT_EQ(widget->windowHandle()->frameGeometry().size(), outer);
         EXPECT_EQ(widget->minimumSize(), size);
         EXPECT_EQ(widget->maximumSize(), size);
     }
