@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -162,6 +164,15 @@ void fitText(QLabel& label, const ControlTemplate& control) {
     }
 }
 
+// The window manager's border and title bar around the frame; none is known before it has
+// taken the window, and none without a window manager.
+QMargins decorations(const QWidget& frame) {
+    const QRect outer = frame.frameGeometry();
+    const QRect inner = frame.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 Qt::WindowFlags frameFlags(const ControlTemplate& frame) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (frame.hasFrameFlag("FCF_TITLEBAR")) {
@@ -196,11 +207,11 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     if (frame.hasFrameFlag("FCF_SIZEBORDER")) {
         resize(size);
     } else {
+        fixedSize_ = size;
         setFixedSize(size);
     }
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.left() + toPixels(frame.x, units.x),
-         screen.bottom() + 1 - toPixels(frame.y, units.y) - size.height());
+    templateOffset_ = QPoint(toPixels(frame.x, units.x), toPixels(frame.y, units.y));
+    place();
 
     std::map<unsigned long, QImage> bitmaps;  // each bitmap the template names, read once
     for (const ControlTemplate& control : dialog.controls) {
@@ -292,6 +303,60 @@ FrameWidget::~FrameWidget() {
     }
 }
 
+void FrameWidget::place() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    placedWith_ = decorations(*this);
+    const QSize outerSize = size().grownBy(placedWith_);
+    int x = available.left() + templateOffset_.x();
+    int y = available.bottom() + 1 - templateOffset_.y() - outerSize.height();
+    // A frame larger than the screen keeps its title bar and system menu on it.
+    x = std::max(available.left(), std::min(x, available.right() + 1 - outerSize.width()));
+    y = std::max(available.top(), y);
+    // A top-level widget's position is that of its outer frame.
+    move(x, y);
+}
+
+void FrameWidget::watchWindowStates() {
+    if (watchingStates_ || fixedSize_.isEmpty() || windowHandle() == nullptr) {
+        return;
+    }
+    watchingStates_ = true;
+    // Asked of the window itself (Qt's own title bar on Wayland has a maximize button on every
+    // frame), the state reaches the compositor before the frame hears of it, and the answer
+    // must be obeyed: a maximized surface of any other size is a protocol error that ends the
+    // connection. So the frame may take the size it is given, and leaves the state at once.
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    });
+}
+
+void FrameWidget::refuseLargeState() {
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (fixedSize_.isEmpty() || destroyed_) {
+        return;
+    }
+    // Queued, so that the window system has finished with the state before it is left.
+    QMetaObject::invokeMethod(
+        this,
+        [this, large] {
+            if (windowHandle() == nullptr) {
+                return;
+            }
+            if ((windowHandle()->windowStates() & large) != 0) {
+                windowHandle()->setWindowStates(windowHandle()->windowStates() & ~large);
+            } else if (minimumSize() != fixedSize_ || maximumSize() != fixedSize_ ||
+                       size() != fixedSize_) {
+                setFixedSize(fixedSize_);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void FrameWidget::postClose() {
     if (!destroyed_) {
         QCoreApplication::postEvent(this, new QEvent(closeRequestType()));
@@ -349,7 +414,25 @@ bool FrameWidget::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::WindowStateChange:
+            refuseLargeState();
+            break;
+        case QEvent::Show:
+            watchWindowStates();
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The window manager's decorations became known or changed: place the frame again.
+            if (isVisible() && decorations(*this) != placedWith_) {
+                place();
+            }
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {

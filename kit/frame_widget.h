@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -33,6 +34,17 @@ protected:
 
 private:
     void route(IEvent& event);
+    // Puts the whole outer frame, decorations included, at the template's position from the
+    // lower-left corner of the screen's available area, its top-left corner always on it.
+    void place();
+    // A frame of fixed size never stays maximized or full-screen.
+    void watchWindowStates();
+    void refuseLargeState();
+
+    QPoint templateOffset_;  // pixels right of and above the lower-left corner
+    QSize fixedSize_;        // empty when the frame can be resized
+    QMargins placedWith_;    // the decorations the last placement knew of
+    bool watchingStates_ = false;
 
     IWindow* window_ = nullptr;
     bool destroyed_ = false;

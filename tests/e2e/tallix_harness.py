@@ -28,13 +28,25 @@ STEADY_FOR = 1.0
 GOODBYE_CENTRE = ((88 + 54 / 2) / 229, 1 - (7 + 16 / 2) / 139)
 
 
+# The screen every test gets unless it is marked with on_screen.
+DEFAULT_SCREEN = "1024x768x24"
+
+
+def on_screen(size):
+    """Marks a test to run on a screen of this size ("WIDTHxHEIGHTxDEPTH")."""
+    def mark(test):
+        test.screen_size = size
+        return test
+    return mark
+
+
 class VirtualScreen:
     """An Xvfb server on the first free display number, which it picks itself."""
 
-    def __init__(self):
+    def __init__(self, size=DEFAULT_SCREEN):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -71,7 +83,8 @@ class TallixTestCase(unittest.TestCase):
 
     def setUp(self):
         self.assertTrue(os.access(TALLIX, os.X_OK), f"no tallix program at {TALLIX!r}")
-        self.screen = VirtualScreen()
+        test = getattr(self, self._testMethodName, None)
+        self.screen = VirtualScreen(getattr(test, "screen_size", DEFAULT_SCREEN))
         self.addCleanup(self.screen.stop)
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
@@ -201,3 +214,54 @@ class TallixTestCase(unittest.TestCase):
         self.wait_for(lambda: not self.windows("Tallix"), 'end of window "Tallix"')
         self.assert_running()
         return farewell
+
+    # --- a window manager -----------------------------------------------------------------
+
+    def start_window_manager(self):
+        """Starts openbox on this test's screen and waits until it manages windows."""
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+
+        def end():
+            manager.terminate()
+            manager.wait(timeout=EXIT_WAIT)
+        self.addCleanup(end)
+
+        def managing():
+            root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+            return b"window id" in root.stdout
+        deadline = time.monotonic() + WINDOW_WAIT
+        while not managing():
+            self.assertIsNone(manager.poll(), "openbox ended at start")
+            self.assertLess(time.monotonic(), deadline, "openbox did not start")
+            time.sleep(0.1)
+
+    def outer_frame(self, window):
+        """(x, y, width, height) of the window with the window manager's decorations, or None
+        while the window manager has not yet said how large they are."""
+        extents = self.run_tool("xprop", "-id", window, "_NET_FRAME_EXTENTS").stdout.decode()
+        match = re.search(r"=\s*(\d+), (\d+), (\d+), (\d+)", extents)
+        if match is None:
+            return None
+        left, right, top, bottom = map(int, match.groups())
+        info = self.run_tool("xwininfo", "-id", window).stdout.decode()
+        value = {key: int(re.search(rf"{key}:\s*(-?\d+)", info).group(1))
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        return (value["Absolute upper-left X"] - left, value["Absolute upper-left Y"] - top,
+                value["Width"] + left + right, value["Height"] + top + bottom)
+
+    def settled_frame(self, window):
+        """The outer frame once the window manager has decorated the window and it has stayed
+        where it is for a while."""
+        previous = None
+        since = 0.0
+
+        def steady():
+            nonlocal previous, since
+            current = self.outer_frame(window)
+            if current != previous:
+                previous, since = current, time.monotonic()
+                return None
+            return current if current and time.monotonic() - since >= STEADY_FOR else None
+        return self.wait_for(steady, "settled frame of the window", within=EXIT_WAIT)
