@@ -24,6 +24,8 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
     raise
 
+from gi.repository import GLib
+
 from tallix_harness import EXIT_WAIT, STEADY_FOR, WINDOW_WAIT, TallixTestCase
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -63,7 +65,9 @@ class Weston:
             ini.write("[core]\nidle-time=0\n"
                       "[shell]\nbackground-color=0xff000000\npanel-position=none\n"
                       "locking=false\nanimation=none\nclose-animation=none\n"
-                      "startup-animation=none\nfocus-animation=none\n")
+                      "startup-animation=none\nfocus-animation=none\n"
+                      # No key repeats, however late a slowed-down client hears of a release.
+                      "[keyboard]\nrepeat-delay=60000\n")
         self.socket = "tallix-wayland"
         self.env = dict(test.env, XDG_RUNTIME_DIR=self.runtime)
         self.process = subprocess.Popen(
@@ -223,20 +227,30 @@ class WaylandTest(TallixTestCase):
 
     def point_at(self, area, from_right, down):
         """Moves the pointer onto the window's surface at this spot and waits until tallix
-        has been told so, nudging it again while weston lags behind."""
+        has been told so, nudging it again while weston lags behind, and aiming anew by what
+        tallix was told if the window is not quite where its pixels suggested."""
         x, y, width, _ = area
         aim = (width - from_right, down)
+        origin = (x, y)
         for attempt in range(ATTEMPTS):
+            mark = self.mark()
+            target = [str(round(start + offset)) for start, offset in zip(origin, aim)]
             # From one pixel off, so that every attempt is a motion weston must pass on.
-            self.xdotool("mousemove", str(x + aim[0] - 1), str(y + aim[1]))
-            self.xdotool("mousemove", str(x + aim[0]), str(y + aim[1]))
+            self.xdotool("mousemove", str(int(target[0]) - 1), target[1])
+            self.xdotool("mousemove", *target)
 
             def there():
                 told = self.pointer()
-                return told is not None and all(
+                moved = any(not request and interface == "wl_pointer" and
+                            name in ("enter", "motion")
+                            for request, interface, _, name, _ in self.messages(mark))
+                return moved and told is not None and all(
                     abs(got - wanted) <= POINTER_SLACK for got, wanted in zip(told[1:], aim))
             if self.settle(there, within=EFFECT_WAIT / ATTEMPTS * (attempt + 1)):
                 return
+            told = self.pointer()
+            if told is not None:
+                origin = tuple(int(value) - got for value, got in zip(target, told[1:]))
         self.fail(f"tallix was not told of the pointer at {aim} on its window {area}; it was "
                   f"told {self.pointer()}")
 
@@ -265,16 +279,21 @@ class WaylandTest(TallixTestCase):
         return None
 
     def display_text(self, calculator):
-        for child in calculator:
-            if child is not None and child.getRole() == pyatspi.ROLE_TEXT and \
-                    child.name == "Display":
-                return child.queryText().getText(0, -1)
+        try:
+            for child in calculator:
+                if child is not None and child.getRole() == pyatspi.ROLE_TEXT and \
+                        child.name == "Display":
+                    return child.queryText().getText(0, -1)
+        except GLib.GError:
+            # Gone from the bus: the program has ended, which assert_running tells.
+            pass
         return None
 
     def wait_for_display(self, calculator, text):
-        self.wait_for(lambda: self.display_text(calculator) == text,
-                      f'"{text}" on the display (it shows {self.display_text(calculator)!r})',
-                      within=EXIT_WAIT)
+        def shown():
+            self.assert_running()
+            return self.display_text(calculator) == text
+        self.wait_for(shown, f'"{text}" on the display', within=EXIT_WAIT)
 
     def start_on_wayland(self):
         """Starts tallix on weston and returns its calculator as AT-SPI knows it and its area
