@@ -36,9 +36,9 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 TITLE_BAR_MIDDLE = 15
 CLOSE_FROM_RIGHT = 12
 MAXIMIZE_FROM_RIGHT = 35
-# weston draws its pointer on its output; parked in the bottom-right corner, it is left out of
-# the search for windows.
-POINTER_CORNER = 48
+# weston draws its pointer on its output, wherever it last saw it: no row or column of it has
+# more lit pixels than this, and every row and column at the edge of a window has more.
+POINTER_SIZE = 64
 # How far the pointer tallix was told of may be from the aim (weston works in fixed point).
 POINTER_SLACK = 1
 # How long to wait for one move or one click to take effect before making it again, and how
@@ -182,22 +182,18 @@ class WaylandTest(TallixTestCase):
         self.xdotool("mousemove", str(self.screen_width - 1), str(self.screen_height - 1))
 
     def lit_area(self):
-        """(x, y, width, height) around every lit pixel of weston's output, or None."""
+        """(x, y, width, height) around the rows and columns of weston's output that have more
+        lit pixels than the pointer can light, or None."""
         width, height = self.screen_width, self.screen_height
         gray = self.run_tool("import", "-silent", "-window", "root", "-depth", "8",
                              "gray:-").stdout
-        top = bottom = left = right = None
-        for y in range(height):
-            end = (y + 1) * width - (POINTER_CORNER if y >= height - POINTER_CORNER else 0)
-            lit = gray[y * width:end].rstrip(b"\0")
-            if not lit:
-                continue
-            first = len(lit) - len(lit.lstrip(b"\0"))
-            top = y if top is None else top
-            bottom = y
-            left = first if left is None else min(left, first)
-            right = len(lit) - 1 if right is None else max(right, len(lit) - 1)
-        return None if top is None else (left, top, right - left + 1, bottom - top + 1)
+        rows = [y for y in range(height)
+                if width - gray[y * width:(y + 1) * width].count(0) > POINTER_SIZE]
+        columns = [x for x in range(width)
+                   if height - gray[x::width].count(0) > POINTER_SIZE]
+        if not rows or not columns:
+            return None
+        return (columns[0], rows[0], columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1)
 
     def window_area(self, unlike=None):
         """The one window on weston's output once it has stopped changing (and is not
