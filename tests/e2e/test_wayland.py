@@ -39,6 +39,8 @@ MAXIMIZE_FROM_RIGHT = 35
 # weston draws its pointer on its output, wherever it last saw it: no row or column of it has
 # more lit pixels than this, and every row and column at the edge of a window has more.
 POINTER_SIZE = 64
+# Rows of the X screen below weston's output, where the pointer waits off it.
+PARKING_STRIP = 16
 # How far the pointer tallix was told of may be from the aim (weston works in fixed point).
 POINTER_SLACK = 1
 # How long to wait for one move or one click to take effect before making it again, and how
@@ -86,6 +88,16 @@ class Weston:
             test.assertIsNone(self.process.poll(), "weston ended at start")
             test.assertLess(time.monotonic(), deadline, "weston did not start")
             time.sleep(0.1)
+        # The keyboard goes to weston's window for good, not to whatever is under the pointer,
+        # which is parked off it between clicks.
+        while True:
+            found = test.run_tool("xdotool", "search", "--onlyvisible", "--class",
+                                  "^Weston Compositor$", check=False).stdout.split()
+            if found:
+                break
+            test.assertLess(time.monotonic(), deadline, "no window of weston's")
+            time.sleep(0.1)
+        test.xdotool("windowfocus", "--sync", found[0].decode())
 
     def client_env(self):
         env = dict(self.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket,
@@ -115,7 +127,9 @@ class WaylandTest(TallixTestCase):
             os.environ[name] = self.env[name]
         width, height = self.xdotool("getdisplaygeometry").split()
         self.screen_width, self.screen_height = int(width), int(height)
-        self.weston = Weston(self, self.screen_width, self.screen_height)
+        # weston's output leaves a strip of the X screen free below it to park the pointer in.
+        self.output_height = self.screen_height - PARKING_STRIP
+        self.weston = Weston(self, self.screen_width, self.output_height)
 
     @staticmethod
     def end(process):
@@ -179,14 +193,17 @@ class WaylandTest(TallixTestCase):
     # --- weston's output ------------------------------------------------------------------
 
     def park_pointer(self):
-        self.xdotool("mousemove", str(self.screen_width - 1), str(self.screen_height - 1))
+        """Moves the pointer off weston's output: coming back onto it, weston is told where
+        the pointer enters rather than only how far it moved (which weston, now and then, does
+        not follow at all)."""
+        self.xdotool("mousemove", str(self.screen_width // 2), str(self.screen_height - 1))
 
     def lit_area(self):
         """(x, y, width, height) around the rows and columns of weston's output that have more
         lit pixels than the pointer can light, or None."""
-        width, height = self.screen_width, self.screen_height
-        gray = self.run_tool("import", "-silent", "-window", "root", "-depth", "8",
-                             "gray:-").stdout
+        width, height = self.screen_width, self.output_height
+        gray = self.run_tool("import", "-silent", "-window", "root", "-crop",
+                             f"{width}x{height}+0+0", "-depth", "8", "gray:-").stdout
         rows = [y for y in range(height)
                 if width - gray[y * width:(y + 1) * width].count(0) > POINTER_SIZE]
         columns = [x for x in range(width)
@@ -229,9 +246,10 @@ class WaylandTest(TallixTestCase):
         aim = (width - from_right, down)
         origin = (x, y)
         for attempt in range(ATTEMPTS):
+            self.park_pointer()
             mark = self.mark()
             target = [str(round(start + offset)) for start, offset in zip(origin, aim)]
-            # From one pixel off, so that every attempt is a motion weston must pass on.
+            # In from off the output, then one pixel on: an entry and a motion to pass on.
             self.xdotool("mousemove", str(int(target[0]) - 1), target[1])
             self.xdotool("mousemove", *target)
 
