@@ -1,0 +1,370 @@
+#!/usr/bin/env python3
+"""The real tallix natively on Wayland: a client of weston, typed into and clicked on through
+weston's own window on the test's X screen.
+
+Every click is made sure of through the client's own view of the protocol (WAYLAND_DEBUG): the
+pointer is moved until tallix has been told it is on the very spot, and a click counts once
+tallix has sent the request it leads to. Under load weston may follow the X pointer late, so a
+click made on the X side alone can land elsewhere."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+try:
+    import pyatspi
+except ImportError:
+    # pyatspi belongs to Debian's own Python; a python3 that comes first on PATH may lack it.
+    if sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
+    raise
+
+from gi.repository import GLib
+
+from tallix_harness import EXIT_WAIT, STEADY_FOR, WINDOW_WAIT, TallixTestCase
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# Qt's own title bar on Wayland is drawn in the window's surface, 30 pixels high above the
+# client area, with 18-pixel buttons 3 pixels from the right end and 5 apart: close, then
+# maximize. Their middles, from the surface's top-right corner.
+TITLE_BAR_MIDDLE = 15
+CLOSE_FROM_RIGHT = 12
+MAXIMIZE_FROM_RIGHT = 35
+# weston draws its pointer on its output, wherever it last saw it: no row or column of it has
+# more lit pixels than this, and every row and column at the edge of a window has more.
+POINTER_SIZE = 64
+# Rows of the X screen below weston's output, where the pointer waits off it.
+PARKING_STRIP = 16
+# How far the pointer tallix was told of may be from the aim (weston works in fixed point).
+POINTER_SLACK = 1
+# How long to wait for one move or one click to take effect before making it again, and how
+# many times to make it.
+EFFECT_WAIT = 10
+ATTEMPTS = 4
+
+# One protocol message as libwayland logs it: "[time] -> object@id.request(arguments)" for a
+# request, the same without the arrow for an event.
+MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+
+
+class Weston:
+    """weston with its X11 back end on the test's own X screen: a Wayland desktop whose output
+    is an X window, so that xdotool's keys and clicks reach the Wayland clients through it. No
+    panel, no animations and a black background, so every lit pixel belongs to a client's
+    window."""
+
+    def __init__(self, test, width, height):
+        self.runtime = tempfile.mkdtemp(prefix="tallix-wayland-")
+        test.addCleanup(shutil.rmtree, self.runtime, ignore_errors=True)
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[core]\nidle-time=0\n"
+                      "[shell]\nbackground-color=0xff000000\npanel-position=none\n"
+                      "locking=false\nanimation=none\nclose-animation=none\n"
+                      "startup-animation=none\nfocus-animation=none\n"
+                      # No key repeats, however late a slowed-down client hears of a release.
+                      "[keyboard]\nrepeat-delay=60000\n")
+        self.socket = "tallix-wayland"
+        self.env = dict(test.env, XDG_RUNTIME_DIR=self.runtime)
+        self.process = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.socket}",
+             f"--width={width}", f"--height={height}", f"--config={config}"],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+
+        def end():
+            self.process.terminate()
+            self.process.wait(timeout=EXIT_WAIT)
+        test.addCleanup(end)
+        deadline = time.monotonic() + WINDOW_WAIT
+        # weston opens its socket once its output and shell are up.
+        while not os.path.exists(os.path.join(self.runtime, self.socket)):
+            test.assertIsNone(self.process.poll(), "weston ended at start")
+            test.assertLess(time.monotonic(), deadline, "weston did not start")
+            time.sleep(0.1)
+        # The keyboard goes to weston's window for good, not to whatever is under the pointer,
+        # which is parked off it between clicks.
+        while True:
+            found = test.run_tool("xdotool", "search", "--onlyvisible", "--class",
+                                  "^Weston Compositor$", check=False).stdout.split()
+            if found:
+                break
+            test.assertLess(time.monotonic(), deadline, "no window of weston's")
+            time.sleep(0.1)
+        test.xdotool("windowfocus", "--sync", found[0].decode())
+
+    def client_env(self):
+        env = dict(self.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.socket,
+                   WAYLAND_DEBUG="client")
+        del env["DISPLAY"]
+        return env
+
+
+class WaylandTest(TallixTestCase):
+    """Each test has weston, a session bus and an accessibility bus of its own, besides its
+    own X screen."""
+
+    def setUp(self):
+        super().setUp()
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.end, bus)
+        address = bus.stdout.readline().decode().strip()
+        self.assertTrue(address, "the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.end, launcher)
+        # pyatspi finds the buses through these when it is first used.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            os.environ[name] = self.env[name]
+        width, height = self.xdotool("getdisplaygeometry").split()
+        self.screen_width, self.screen_height = int(width), int(height)
+        # weston's output leaves a strip of the X screen free below it to park the pointer in.
+        self.output_height = self.screen_height - PARKING_STRIP
+        self.weston = Weston(self, self.screen_width, self.output_height)
+
+    @staticmethod
+    def end(process):
+        if process.stdout is not None:
+            process.stdout.close()
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=EXIT_WAIT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def output(self):
+        """What tallix printed, without the protocol log."""
+        return "\n".join(line for line in super().output().splitlines()
+                         if not MESSAGE.match(line))
+
+    # --- the protocol as tallix saw it ----------------------------------------------------
+
+    def messages(self, since=0):
+        """(request?, interface, id, name, arguments) of every whole message logged, from the
+        `since`th on."""
+        self.log.seek(0)
+        found = []
+        for line in self.log.read().decode(errors="replace").splitlines():
+            match = MESSAGE.match(line)
+            if match:
+                request, interface, number, name, arguments = match.groups()
+                found.append((bool(request), interface, int(number), name, arguments))
+        return found[since:]
+
+    def mark(self):
+        return len(self.messages())
+
+    def sent(self, name, arguments=None, since=0):
+        return any(request and message == name and arguments in (None, given)
+                   for request, _, _, message, given in self.messages(since))
+
+    def pointer(self):
+        """Where tallix was last told the pointer is: (surface, x, y), or None off its
+        windows."""
+        surface = at = None
+        for request, interface, _, name, arguments in self.messages():
+            if request or interface != "wl_pointer":
+                continue
+            values = [value.strip() for value in arguments.split(",")]
+            if name == "enter":
+                surface, at = values[1], (float(values[2]), float(values[3]))
+            elif name == "leave":
+                surface = at = None
+            elif name == "motion" and surface is not None:
+                at = (float(values[1]), float(values[2]))
+        return None if surface is None else (surface, *at)
+
+    def keyboard_enters(self, since=0):
+        return [arguments.split(",")[1].strip()
+                for request, interface, _, name, arguments in self.messages(since)
+                if not request and interface == "wl_keyboard" and name == "enter"]
+
+    # --- weston's output ------------------------------------------------------------------
+
+    def park_pointer(self):
+        """Moves the pointer off weston's output: coming back onto it, weston is told where
+        the pointer enters rather than only how far it moved (which weston, now and then, does
+        not follow at all)."""
+        self.xdotool("mousemove", str(self.screen_width // 2), str(self.screen_height - 1))
+
+    def lit_area(self):
+        """(x, y, width, height) around the rows and columns of weston's output that have more
+        lit pixels than the pointer can light, or None."""
+        width, height = self.screen_width, self.output_height
+        gray = self.run_tool("import", "-silent", "-window", "root", "-crop",
+                             f"{width}x{height}+0+0", "-depth", "8", "gray:-").stdout
+        rows = [y for y in range(height)
+                if width - gray[y * width:(y + 1) * width].count(0) > POINTER_SIZE]
+        columns = [x for x in range(width)
+                   if height - gray[x::width].count(0) > POINTER_SIZE]
+        if not rows or not columns:
+            return None
+        return (columns[0], rows[0], columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1)
+
+    def window_area(self, unlike=None):
+        """The one window on weston's output once it has stopped changing (and is not
+        `unlike`)."""
+        self.park_pointer()
+        previous = None
+        since = 0.0
+
+        def steady():
+            nonlocal previous, since
+            current = self.lit_area()
+            if current != previous:
+                previous, since = current, time.monotonic()
+                return None
+            if current and current != unlike and time.monotonic() - since >= STEADY_FOR:
+                return current
+            return None
+        return self.wait_for(steady, "window on weston's output")
+
+    def settle(self, condition, within=EFFECT_WAIT):
+        deadline = time.monotonic() + within
+        while time.monotonic() < deadline:
+            if condition():
+                return True
+            time.sleep(0.05)
+        return condition()
+
+    def point_at(self, area, from_right, down):
+        """Moves the pointer onto the window's surface at this spot and waits until tallix
+        has been told so, nudging it again while weston lags behind, and aiming anew by what
+        tallix was told if the window is not quite where its pixels suggested."""
+        x, y, width, _ = area
+        aim = (width - from_right, down)
+        origin = (x, y)
+        for attempt in range(ATTEMPTS):
+            self.park_pointer()
+            mark = self.mark()
+            target = [str(round(start + offset)) for start, offset in zip(origin, aim)]
+            # In from off the output, then one pixel on: an entry and a motion to pass on.
+            self.xdotool("mousemove", str(int(target[0]) - 1), target[1])
+            self.xdotool("mousemove", *target)
+
+            def there():
+                told = self.pointer()
+                moved = any(not request and interface == "wl_pointer" and
+                            name in ("enter", "motion")
+                            for request, interface, _, name, _ in self.messages(mark))
+                return moved and told is not None and all(
+                    abs(got - wanted) <= POINTER_SLACK for got, wanted in zip(told[1:], aim))
+            if self.settle(there, within=EFFECT_WAIT / ATTEMPTS * (attempt + 1)):
+                return
+            told = self.pointer()
+            if told is not None:
+                origin = tuple(int(value) - got for value, got in zip(target, told[1:]))
+        self.fail(f"tallix was not told of the pointer at {aim} on its window {area}; it was "
+                  f"told {self.pointer()}")
+
+    def click(self, area, from_right, effect, what):
+        """Clicks the window's title bar this far from its right end until `effect(mark)` holds
+        for the messages logged from the click on."""
+        for _ in range(ATTEMPTS):
+            self.point_at(area, from_right, TITLE_BAR_MIDDLE)
+            mark = self.mark()
+            self.xdotool("click", "1")
+            if self.settle(lambda: effect(mark)):
+                self.park_pointer()
+                return
+            self.assert_running()
+        self.fail(f"{ATTEMPTS} clicks for {what} had no effect")
+
+    # --- the program ----------------------------------------------------------------------
+
+    def frame(self, title):
+        """tallix's window of this title on the accessibility bus, or None."""
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            for child in application or ():
+                if child is not None and child.name == title:
+                    return child
+        return None
+
+    def display_text(self, calculator):
+        try:
+            for child in calculator:
+                if child is not None and child.getRole() == pyatspi.ROLE_TEXT and \
+                        child.name == "Display":
+                    return child.queryText().getText(0, -1)
+        except GLib.GError:
+            # Gone from the bus: the program has ended, which assert_running tells.
+            pass
+        return None
+
+    def wait_for_display(self, calculator, text):
+        def shown():
+            self.assert_running()
+            return self.display_text(calculator) == text
+        self.wait_for(shown, f'"{text}" on the display', within=EXIT_WAIT)
+
+    def start_on_wayland(self):
+        """Starts tallix on weston and returns its calculator as AT-SPI knows it and its area
+        on weston's output, once it has the keyboard."""
+        self.start(env=self.weston.client_env())
+        calculator = self.wait_for(lambda: self.frame("Tallix"),
+                                   "calculator on the accessibility bus")
+        area = self.window_area()
+        # weston gives a new window the keyboard as it maps it.
+        self.wait_for(self.keyboard_enters, "keyboard focus on the calculator")
+        return calculator, area
+
+    def close_calculator(self, area):
+        """Clicks the calculator's close button and returns the farewell's area on weston's
+        output once the farewell has the keyboard."""
+        mark = self.mark()
+        self.click(area, CLOSE_FROM_RIGHT,
+                   lambda since: self.sent("set_title", '"Good-bye"', since), "close")
+        self.wait_for(lambda: self.frame("Good-bye"), "farewell on the accessibility bus")
+        self.wait_for(lambda: self.keyboard_enters(mark), "keyboard focus on the farewell")
+        self.assert_running()
+        return self.window_area(unlike=area)
+
+    def maximize(self, area, what):
+        self.click(area, MAXIMIZE_FROM_RIGHT,
+                   lambda since: self.sent("set_maximized", since=since), f"maximizing {what}")
+
+    def test_wayland_typing_close_farewell_and_exit(self):
+        calculator, area = self.start_on_wayland()
+        self.wait_for_display(calculator, "0.")
+        self.xdotool("type", "--delay", "40", "2+3*4=")
+        # Left to right, as the keys come.
+        self.wait_for_display(calculator, "20.")
+
+        farewell = self.close_calculator(area)
+        self.assertGreater(farewell[2], area[2], "the farewell is not the wider window")
+        self.xdotool("key", "Return")
+        self.assert_ends_with_0()
+
+    def test_wayland_maximize_leaves_windows_at_their_size(self):
+        calculator, area = self.start_on_wayland()
+        self.maximize(area, "the calculator")
+        # A key makes the window draw itself anew, which is when a surface of the wrong size
+        # for the maximized state ends the connection.
+        self.xdotool("type", "7")
+        self.wait_for_display(calculator, "7.")
+        self.assertEqual(self.window_area()[2:], area[2:], "the calculator changed its size")
+        self.assert_running()
+
+        farewell = self.close_calculator(self.window_area())
+        self.maximize(farewell, "the farewell")
+        self.assertEqual(self.window_area()[2:], farewell[2:],
+                         "the farewell window changed its size")
+        self.assert_running()
+        self.xdotool("key", "Return")
+        self.assert_ends_with_0()
+
+
+if __name__ == "__main__":
+    unittest.main()
