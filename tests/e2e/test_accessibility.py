@@ -2,25 +2,17 @@
 """tallix as a screen reader and the clipboard see it: the names, texts, focus, actions and
 events on the accessibility bus (AT-SPI), and copy and paste through the X clipboard."""
 
-import os
 import subprocess
-import sys
 import time
 import unittest
 
-try:
-    import pyatspi
-except ImportError:
-    # pyatspi belongs to Debian's own Python; a python3 that comes first on PATH may lack it.
-    if sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
-    raise
+# First: it starts the test again under Debian's python3 where pyatspi is missing.
+from accessibility_bus import start_accessibility_bus
+import pyatspi
 
 from gi.repository import GLib
 
-from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+from tallix_harness import EXIT_WAIT, TallixTestCase
 
 # What each key is called and what its tooltip says.
 KEYS = {
@@ -56,32 +48,7 @@ class AccessibilityTest(TallixTestCase):
 
     def setUp(self):
         super().setUp()
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.end, bus)
-        address = bus.stdout.readline().decode().strip()
-        self.assertTrue(address, "the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        # The launcher owns the accessibility bus and names it on the screen's root window.
-        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=self.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.end, launcher)
-        # pyatspi finds the buses through these when it is first used, which is below.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
-            os.environ[name] = self.env[name]
-
-    @staticmethod
-    def end(process):
-        if process.stdout is not None:
-            process.stdout.close()
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=EXIT_WAIT)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        start_accessibility_bus(self)
 
     # --- the accessibility tree -----------------------------------------------------------
 

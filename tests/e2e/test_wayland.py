@@ -11,24 +11,17 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-try:
-    import pyatspi
-except ImportError:
-    # pyatspi belongs to Debian's own Python; a python3 that comes first on PATH may lack it.
-    if sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
-    raise
+# First: it starts the test again under Debian's python3 where pyatspi is missing.
+from accessibility_bus import start_accessibility_bus
+import pyatspi
 
 from gi.repository import GLib
 
 from tallix_harness import EXIT_WAIT, STEADY_FOR, WINDOW_WAIT, TallixTestCase
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # Qt's own title bar on Wayland is drawn in the window's surface, 30 pixels high above the
 # client area, with 18-pixel buttons 3 pixels from the right end and 5 apart: close, then
@@ -112,36 +105,12 @@ class WaylandTest(TallixTestCase):
 
     def setUp(self):
         super().setUp()
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.end, bus)
-        address = bus.stdout.readline().decode().strip()
-        self.assertTrue(address, "the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=self.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.end, launcher)
-        # pyatspi finds the buses through these when it is first used.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
-            os.environ[name] = self.env[name]
+        start_accessibility_bus(self)
         width, height = self.xdotool("getdisplaygeometry").split()
         self.screen_width, self.screen_height = int(width), int(height)
         # weston's output leaves a strip of the X screen free below it to park the pointer in.
         self.output_height = self.screen_height - PARKING_STRIP
         self.weston = Weston(self, self.screen_width, self.output_height)
-
-    @staticmethod
-    def end(process):
-        if process.stdout is not None:
-            process.stdout.close()
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=EXIT_WAIT)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
     def output(self):
         """What tallix printed, without the protocol log."""
