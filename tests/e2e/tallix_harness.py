@@ -181,24 +181,30 @@ class TallixTestCase(unittest.TestCase):
         return self.run_tool("import", "-silent", "-window", window, "-depth", "8",
                              "rgb:-").stdout
 
-    def settled_picture(self, window, unlike=None):
-        """The window's picture once it has stopped changing (and differs from `unlike`)."""
+    def settled(self, read, what, accept=lambda value: True, within=EXIT_WAIT):
+        """What `read` returns once it has stayed the same for STEADY_FOR seconds and `accept`
+        takes it."""
         previous = None
         since = 0.0
 
         def steady():
-            # Two equal grabs in a row are not enough: a program slowed down by the sanitizers
-            # may pause between two typed keys for longer than one grab takes.
+            # Two equal reads in a row are not enough: a program slowed down by the sanitizers
+            # may pause between two typed keys for longer than one read takes.
             nonlocal previous, since
-            current = self.picture(window)
+            current = read()
             if current != previous:
                 previous, since = current, time.monotonic()
                 return None
-            if current != unlike and time.monotonic() - since >= STEADY_FOR:
+            if accept(current) and time.monotonic() - since >= STEADY_FOR:
                 return current
             return None
 
-        return self.wait_for(steady, "settled picture of the window", within=EXIT_WAIT)
+        return self.wait_for(steady, what, within=within)
+
+    def settled_picture(self, window, unlike=None):
+        """The window's picture once it has stopped changing (and differs from `unlike`)."""
+        return self.settled(lambda: self.picture(window), "settled picture of the window",
+                            lambda picture: picture != unlike)
 
     def start_calculator(self, *arguments):
         self.start(*arguments)
@@ -254,14 +260,5 @@ class TallixTestCase(unittest.TestCase):
     def settled_frame(self, window):
         """The outer frame once the window manager has decorated the window and it has stayed
         where it is for a while."""
-        previous = None
-        since = 0.0
-
-        def steady():
-            nonlocal previous, since
-            current = self.outer_frame(window)
-            if current != previous:
-                previous, since = current, time.monotonic()
-                return None
-            return current if current and time.monotonic() - since >= STEADY_FOR else None
-        return self.wait_for(steady, "settled frame of the window", within=EXIT_WAIT)
+        return self.settled(lambda: self.outer_frame(window), "settled frame of the window",
+                            bool)

@@ -21,7 +21,7 @@ import pyatspi
 
 from gi.repository import GLib
 
-from tallix_harness import EXIT_WAIT, STEADY_FOR, WINDOW_WAIT, TallixTestCase
+from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
 
 # Qt's own title bar on Wayland is drawn in the window's surface, 30 pixels high above the
 # client area, with 18-pixel buttons 3 pixels from the right end and 5 apart: close, then
@@ -185,19 +185,8 @@ class WaylandTest(TallixTestCase):
         """The one window on weston's output once it has stopped changing (and is not
         `unlike`)."""
         self.park_pointer()
-        previous = None
-        since = 0.0
-
-        def steady():
-            nonlocal previous, since
-            current = self.lit_area()
-            if current != previous:
-                previous, since = current, time.monotonic()
-                return None
-            if current and current != unlike and time.monotonic() - since >= STEADY_FOR:
-                return current
-            return None
-        return self.wait_for(steady, "window on weston's output")
+        return self.settled(self.lit_area, "window on weston's output",
+                            lambda area: area and area != unlike, within=WINDOW_WAIT)
 
     def settle(self, condition, within=EFFECT_WAIT):
         deadline = time.monotonic() + within
