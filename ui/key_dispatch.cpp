@@ -59,23 +59,28 @@ bool runVirtualKey(CalculatorState& state, IKeyboardEvent::VirtualKey key) {
     return true;
 }
 
-bool runCharacterKey(CalculatorState& state, std::string_view character) {
+namespace {
+
+const CharacterRow* characterRow(std::string_view character) {
     for (const CharacterRow& row : kCharacters) {
         if (row.character == character) {
-            row.run(state);
-            break;
+            return &row;
         }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool runCharacterKey(CalculatorState& state, std::string_view character) {
+    if (const CharacterRow* row = characterRow(character)) {
+        row->run(state);
     }
     return true;
 }
 
 bool hasCharacterKey(std::string_view character) {
-    for (const CharacterRow& row : kCharacters) {
-        if (row.character == character) {
-            return true;
-        }
-    }
-    return false;
+    return characterRow(character) != nullptr;
 }
 
 }  // namespace tallix
