@@ -45,7 +45,10 @@ void applyFont(QWidget& widget, const ControlTemplate& control) {
     QFont font = widget.font();
     const bool helvetica =
         control.fontFace == QLatin1String("Helv") || control.fontFace == QLatin1String("Helvetica");
-    font.setFamilies({helvetica ? sansSerifFamily() : control.fontFace});
+    // "Helv" and "Helvetica" stand for the system's sans-serif. Qt knows "Sans Serif" as
+    // fontconfig's own alias, which it has already resolved for the application font; asking
+    // which family that is (QFont::defaultFamily) would ask fontconfig again.
+    font.setFamilies({helvetica ? QStringLiteral("Sans Serif") : control.fontFace});
     font.setPointSize(control.fontPoints);
     font.setBold(control.fontBold);
     font.setItalic(control.fontItalic);

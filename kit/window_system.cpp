@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -21,7 +20,9 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/classic_look.h"
@@ -36,7 +37,6 @@ struct WindowSystem {
     std::vector<const FrameWidget*> topLevels;
     // Counted by reference: an icon no button or handle holds any more is let go.
     std::map<unsigned long, std::weak_ptr<const IconImage>> iconCache;
-    QString sansSerif;
     QStyle* style = nullptr;
 };
 
@@ -182,14 +182,36 @@ std::string noPlatformSentence(const std::vector<FailedPlatform>& failed) {
     return sentence + ".\n";
 }
 
+// The platform named in one of Qt's lines about a platform plugin it could not start, if the
+// message is one: 'Could not load the Qt platform plugin "xcb" in ...' (found, but it failed) or
+// 'Could not find the Qt platform plugin "nope" in ...'. Plain string search: a regular
+// expression would load its library and compile itself at every start.
+std::optional<FailedPlatform> failedPlatform(const QString& message) {
+    static constexpr std::pair<QLatin1String, bool> forms[] = {
+        {QLatin1String("Could not load the Qt platform plugin \""), true},
+        {QLatin1String("Could not find the Qt platform plugin \""), false},
+    };
+    for (const auto& [form, found] : forms) {
+        const qsizetype at = message.indexOf(form);
+        if (at < 0) {
+            continue;
+        }
+        const qsizetype nameStart = at + form.size();
+        const qsizetype nameEnd = message.indexOf(u'"', nameStart);
+        if (nameEnd >= 0) {
+            return FailedPlatform{message.sliced(nameStart, nameEnd - nameStart).toStdString(),
+                                  found};
+        }
+    }
+    return std::nullopt;
+}
+
 void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     PlatformStart& start = platformStart();
-    static const QRegularExpression failedPlugin(
-        QStringLiteral(R"re(Could not (load|find) the Qt platform plugin "([^"]*)")re"));
-    const QRegularExpressionMatch match = failedPlugin.match(message);
+    const std::optional<FailedPlatform> failed = failedPlatform(message);
     std::lock_guard lock(start.mutex);
-    if (match.hasMatch()) {
-        start.failed.push_back({match.captured(2).toStdString(), match.captured(1) == "load"});
+    if (failed) {
+        start.failed.push_back(*failed);
     }
     if (type == QtFatalMsg) {
         // Qt gives up when no platform plugin could be started; any other fatal error is its own
@@ -340,17 +362,6 @@ void removeTopLevel(const FrameWidget* frame) {
 
 QStyle* classicStyle() {
     return windowSystem().style;
-}
-
-QString sansSerifFamily() {
-    // Looked up once: each look-up asks fontconfig again.
-    QString& family = windowSystem().sansSerif;
-    if (family.isEmpty()) {
-        QFont probe;
-        probe.setStyleHint(QFont::SansSerif);
-        family = probe.defaultFamily();
-    }
-    return family;
 }
 
 const QImage& IconImage::image(int size, qreal devicePixelRatio) const {

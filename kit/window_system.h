@@ -31,9 +31,6 @@ void removeTopLevel(const FrameWidget* frame);
 // The style of every window the kit makes, the same under every desktop theme.
 QStyle* classicStyle();
 
-// The face that stands for "Helv" and "Helvetica": the system's sans-serif.
-QString sansSerifFamily();
-
 // Raise IException naming the identifier when the resources have no such picture.
 std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId);
 // The bitmap, 32 device-independent pixels square, drawn for the device pixel ratio.

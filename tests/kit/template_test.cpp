@@ -163,7 +163,10 @@ TEST_P(TemplateTest, ControlsFollowTheTemplate) {
     }
     ASSERT_EQ(controls.size(), expected.rowCount);
 
-    const QString sansSerif = QFontInfo(QFont(sansSerifFamily())).family();
+    // "Helv" and "Helvetica" show in the face the system names as its sans-serif.
+    QFont sansSerifProbe;
+    sansSerifProbe.setStyleHint(QFont::SansSerif);
+    const QString sansSerif = QFontInfo(QFont(sansSerifProbe.defaultFamily())).family();
     for (std::size_t order = 0; order < expected.rowCount; ++order) {
         const ControlRow& row = expected.rows[order];
         QWidget* control = controls[order];
