@@ -257,22 +257,49 @@ void requireDisplay() {
     }
 }
 
+// Pixels stored as the build's renderer writes its *.rle files: runs of equal pixels, each a
+// 16-bit count and then the premultiplied ARGB pixel. A null image unless the runs fill the
+// square exactly.
+QImage unpackRuns(const QResource& runs, int pixels) {
+    constexpr qint64 record = sizeof(quint16) + sizeof(quint32);
+    const uchar* data = runs.data();
+    const qint64 size = runs.size();
+    if (runs.compressionAlgorithm() != QResource::NoCompression || size % record != 0) {
+        return {};
+    }
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    // 32-bit rows need no padding, so the pixels follow one another without gaps.
+    auto* out = reinterpret_cast<quint32*>(image.bits());
+    const qsizetype total = qsizetype(pixels) * pixels;
+    qsizetype filled = 0;
+    for (qint64 at = 0; at < size; at += record) {
+        // Copied out, since the resource's bytes need not be aligned for 16- or 32-bit words.
+        quint16 count = 0;
+        quint32 pixel = 0;
+        std::memcpy(&count, data + at, sizeof count);
+        std::memcpy(&pixel, data + at + sizeof count, sizeof pixel);
+        if (count > total - filled) {
+            return {};
+        }
+        std::fill_n(out + filled, count, pixel);
+        filled += count;
+    }
+    return filled == total ? image : QImage();
+}
+
 // The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
-// time for the common ratios, as bare pixels for ratio 1 and as PNGs for the others; for any other
-// ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
+// time for the common ratios, as runs of pixels for ratio 1 and as PNGs for the others; for any
+// other ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
 QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
                    const std::string& what) {
     const int pixels = std::max(1, qRound(size * devicePixelRatio));
     QImage image;
-    const QResource bare(QStringLiteral("%1/%2.argb").arg(picture).arg(pixels));
-    if (bare.isValid()) {
-        image = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-        if (bare.compressionAlgorithm() != QResource::NoCompression ||
-            bare.size() != image.sizeInBytes()) {
+    const QResource runs(QStringLiteral("%1/%2.rle").arg(picture).arg(pixels));
+    if (runs.isValid()) {
+        image = unpackRuns(runs, pixels);
+        if (image.isNull()) {
             throw IException(what + " cannot be read");
         }
-        // Copied, since the resource's bytes need not be aligned for 32-bit pixels.
-        std::memcpy(image.bits(), bare.data(), static_cast<std::size_t>(bare.size()));
     } else {
         // Named formats and no guessing: a guess would load every image plugin to ask it.
         QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");

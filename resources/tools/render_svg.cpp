@@ -1,6 +1,8 @@
 // A build tool, not part of the program: draws an SVG into square images of the given sizes. An
-// output named *.argb holds the bare pixels, premultiplied ARGB in this machine's 32-bit words, row
-// after row, for the program to take without decoding; any other output is a PNG.
+// output named *.rle holds the pixels, premultiplied ARGB in this machine's 32-bit words, row after
+// row, as runs of equal pixels: a 16-bit count, then the pixel. The pictures are mostly flat, so
+// that is about an eighth of the bare pixels, and the program unpacks it with one loop instead of
+// decoding a PNG. Any other output is a PNG.
 // Usage: tallix_render_svg INPUT.svg OUTPUT SIZE [OUTPUT SIZE]...
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +11,27 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+QByteArray runsOf(const QImage& image) {
+    QByteArray runs;
+    // 32-bit rows need no padding, so the pixels follow one another without gaps.
+    const auto* pixels = reinterpret_cast<const quint32*>(image.constBits());
+    const qsizetype count = qsizetype(image.width()) * image.height();
+    for (qsizetype at = 0; at < count;) {
+        quint16 run = 1;
+        while (at + run < count && run < 0xffff && pixels[at + run] == pixels[at]) {
+            ++run;
+        }
+        runs.append(reinterpret_cast<const char*>(&run), sizeof run);
+        runs.append(reinterpret_cast<const char*>(&pixels[at]), sizeof pixels[at]);
+        at += run;
+    }
+    return runs;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
@@ -38,11 +61,10 @@ int main(int argc, char** argv) {
         painter.end();
         const QString path = QString::fromLocal8Bit(argv[output]);
         bool written = false;
-        if (path.endsWith(QLatin1String(".argb"))) {
+        if (path.endsWith(QLatin1String(".rle"))) {
+            const QByteArray runs = runsOf(image);
             QFile file(path);
-            written = file.open(QIODevice::WriteOnly) &&
-                      file.write(reinterpret_cast<const char*>(image.constBits()),
-                                 image.sizeInBytes()) == image.sizeInBytes();
+            written = file.open(QIODevice::WriteOnly) && file.write(runs) == runs.size();
         } else {
             written = image.save(path, "PNG");
         }
