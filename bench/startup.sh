@@ -5,7 +5,8 @@
 # the top-level window (and the CPU time the program used until then, which a busy machine
 # disturbs less); PSS, private dirty memory and the libraries loaded 2 s after the window maps;
 # and the median time from an XTest key press to the changed frame. Prints medians with min-max
-# and the ratios tallix / floor.
+# and the ratios tallix / floor. The floor runs a second time with the two fonts of the calculator's
+# template ("floor+fonts"), which shows how much of the difference those fonts make.
 # Usage: bench/startup.sh [ROUNDS] [KEY_PRESSES]   (default 9 rounds, 10 presses per run)
 # TALLIX=path/to/tallix measures another build of the program against the same floor.
 # A benchmark, not a test: it fails only when something cannot run.
@@ -23,8 +24,7 @@ cmake --build "$build" --target tallix tallix_floor tallix_startup_probe >/dev/n
 # program's own private memory.
 sync
 probe=$build/bench/tallix_startup_probe
-programs=(tallix floor)
-declare -A command=([tallix]="${TALLIX:-$build/app/tallix}" [floor]="$build/bench/tallix_floor")
+programs=(tallix floor floor+fonts)
 
 screen_log=$(mktemp)
 results=$(mktemp)
@@ -44,16 +44,20 @@ export DISPLAY=":$number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 run() {
-    "$probe" "$presses" "${command[$1]}"
+    case $1 in
+        tallix) "$probe" "$presses" "${TALLIX:-$build/app/tallix}" ;;
+        floor) "$probe" "$presses" "$build/bench/tallix_floor" ;;
+        floor+fonts) "$probe" "$presses" "$build/bench/tallix_floor" --template-fonts ;;
+    esac
 }
 
 for program in "${programs[@]}"; do
     run "$program" >/dev/null
 done
-# The order flips every round, so that neither program always runs on the heels of the other.
+# The order turns every round, so that no program always runs on the heels of the same other.
 for ((round = 1; round <= rounds; ++round)); do
-    order=("${programs[@]}")
-    ((round % 2 == 0)) && order=(floor tallix)
+    shift=$((round % ${#programs[@]}))
+    order=("${programs[@]:shift}" "${programs[@]:0:shift}")
     for program in "${order[@]}"; do
         figures=$(run "$program")
         echo "$program $figures" >>"$results"
@@ -75,14 +79,15 @@ def median(program, column, scale):
 
 print(f"{sys.argv[2]} rounds after a warm-up, {sys.argv[3]} key presses per run; "
       "median (min-max)")
-print(f"{'program':8}" + "".join(f"{name:>22}" for name, _, _ in columns))
-for program in ("tallix", "floor"):
+print(f"{'program':20}" + "".join(f"{name:>22}" for name, _, _ in columns))
+for program in ("tallix", "floor", "floor+fonts"):
     cells = []
     for _, column, scale in columns:
         values = [run[column] / scale for run in figures[program]]
         cells.append(f"{statistics.median(values):.1f} ({min(values):.1f}-{max(values):.1f})")
-    print(f"{program:8}" + "".join(f"{cell:>22}" for cell in cells))
-print(f"{'ratio':8}" + "".join(
-    f"{median('tallix', column, scale) / median('floor', column, scale):>21.2f}x"
-    for _, column, scale in columns))
+    print(f"{program:20}" + "".join(f"{cell:>22}" for cell in cells))
+for floor in ("floor", "floor+fonts"):
+    print(f"{'tallix / ' + floor:20}" + "".join(
+        f"{median('tallix', column, scale) / median(floor, column, scale):>21.2f}x"
+        for _, column, scale in columns))
 PYTHON
