@@ -95,7 +95,13 @@ QRect shownPart(const QImage& picture, QSize room) {
 
 // Whether everything that is not transparent lies inside `part`.
 bool glyphInside(const QImage& picture, const QRect& part) {
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // A pixel's alpha reads the same premultiplied or not, so the pictures the kit loads, which
+    // are premultiplied, are read as they are.
+    const QImage::Format format = picture.format();
+    const QImage argb =
+        format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+            ? picture
+            : picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
