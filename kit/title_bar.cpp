@@ -104,18 +104,16 @@ void TitleBar::resizeEvent(QResizeEvent*) {
 
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QString title = window()->windowTitle();
+    const QFontMetrics metrics = painter.fontMetrics();
     const int end = buttons_.isEmpty() ? width() : buttons_.last()->x();
     const QRect free(gap_, 0, end - 2 * gap_, height());
-    // Centred on the bar, unless that would run it under the buttons; shortened if need be.
-    const int textWidth = fontMetrics().horizontalAdvance(title);
-    QRect box((width() - textWidth) / 2, 0, textWidth, height());
-    if (!free.contains(box)) {
-        box = free;
-    }
+    // Shortened if need be, and centred on the bar unless that would run it under the buttons.
+    const QString title = metrics.elidedText(window()->windowTitle(), Qt::ElideRight, free.width());
+    const int textWidth = metrics.horizontalAdvance(title);
+    const int left = std::clamp((width() - textWidth) / 2, free.left(),
+                                std::max(free.left(), free.right() + 1 - textWidth));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignCenter,
-                     fontMetrics().elidedText(title, Qt::ElideRight, box.width()));
+    painter.drawText(QRect(left, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
