@@ -319,11 +319,15 @@ class WaylandTest(TallixTestCase):
         _, buttons = self.title_bar(calculator)
         self.click(area, self.middle(buttons["Close"]),
                    lambda since: self.sent("set_title", '"Good-bye"', since), "close")
+        return self.farewell(mark, area)
+
+    def farewell(self, mark, calculator_area):
+        """The farewell that follows the calculator, once it has the keyboard."""
         farewell = self.wait_for(lambda: self.frame("Good-bye"),
                                  "farewell on the accessibility bus")
         self.wait_for(lambda: self.keyboard_enters(mark), "keyboard focus on the farewell")
         self.assert_running()
-        return farewell, self.window_area(unlike=area)
+        return farewell, self.window_area(unlike=calculator_area)
 
     def check_title_bar(self, frame, area, buttons):
         """The frame's title bar offers exactly these buttons; a double click on it leaves the
@@ -365,7 +369,14 @@ class WaylandTest(TallixTestCase):
         self.xdotool("type", "7")
         self.wait_for_display(calculator, "7.")
 
-        farewell, farewell_area = self.close_calculator(calculator, area)
+        _, buttons = self.title_bar(calculator)
+        self.click(area, self.middle(buttons["Minimize"]),
+                   lambda since: self.sent("set_minimized", since=since), "minimize")
+        self.assert_running()
+        # Hidden now, it is closed as a screen reader would: by the button's own action.
+        mark = self.mark()
+        buttons["Close"].queryAction().doAction(0)
+        farewell, farewell_area = self.farewell(mark, area)
         self.check_title_bar(farewell, farewell_area, {"Close"})
         self.xdotool("key", "Return")
         self.assert_ends_with_0()
