@@ -1,5 +1,7 @@
 #include "kit/classic_look.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -36,6 +38,22 @@ QPalette classicPalette() {
         palette.setColor(QPalette::Disabled, role, shadow);
     }
     return palette;
+}
+
+ClassicTitleBar classicTitleBar() {
+    ClassicTitleBar bar;
+    bar.palette = classicPalette();
+    bar.palette.setColor(QPalette::Active, QPalette::Window, QColor(0, 0, 128));
+    bar.palette.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 255, 255));
+    bar.palette.setColor(QPalette::Inactive, QPalette::Window, QColor(128, 128, 128));
+    bar.palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(204, 204, 204));
+    bar.font = QApplication::font();
+    bar.font.setBold(true);
+    // Measured from the font, so that the bar grows with the text on a screen of many dots.
+    bar.gap = 2;
+    bar.buttonSize = QFontMetrics(bar.font).height() + 2;
+    bar.height = bar.buttonSize + 2 * bar.gap;
+    return bar;
 }
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -10,6 +11,18 @@ namespace tallix {
 // never the desktop theme's, so a dark theme cannot put white text on a template's pale
 // background.
 QPalette classicPalette();
+
+// The title bar the kit draws itself where the window system draws none: the classic system's
+// active title, white on dark blue, an inactive one light grey on grey, in the system font in
+// bold, with square buttons of the classic face.
+struct ClassicTitleBar {
+    QPalette palette;  // Window and WindowText for the bar, active and inactive; Button for keys
+    QFont font;
+    int height;      // pixels
+    int buttonSize;  // pixels square
+    int gap;         // pixels between the bar's ends, its buttons and its title
+};
+ClassicTitleBar classicTitleBar();
 
 // Fusion with the push buttons of the templates' system: a flat face in the button's colour
 // inside a thin bevel, sunken while pressed, a heavier outline on the default button. Fusion's

@@ -17,4 +17,22 @@ void applyNames(QWidget& widget, const ControlTemplate& control) {
     }
 }
 
+void applyNames(QWidget& widget, TitleBarPart part) {
+    struct Names {
+        const char* name;
+        const char* description;
+    };
+    static constexpr Names names[] = {
+        {"Title bar", "Drag to move the window"},
+        {"Minimize", "Minimize the window"},
+        {"Close", "Close the window"},
+    };
+    const Names& chosen = names[static_cast<int>(part)];
+    widget.setAccessibleName(QString::fromLatin1(chosen.name));
+    widget.setAccessibleDescription(QString::fromLatin1(chosen.description));
+    if (part != TitleBarPart::bar) {
+        widget.setToolTip(widget.accessibleDescription());
+    }
+}
+
 }  // namespace tallix

@@ -10,4 +10,9 @@ namespace tallix {
 // line also shows the description as its tooltip.
 void applyNames(QWidget& widget, const ControlTemplate& control);
 
+// The parts of the title bar that the kit draws itself, where the window system draws none.
+enum class TitleBarPart { bar, minimize, close };
+// Gives the part its name and description, a button also its tooltip.
+void applyNames(QWidget& widget, TitleBarPart part);
+
 }  // namespace tallix

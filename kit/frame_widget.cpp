@@ -16,6 +16,7 @@
 #include "kit/key_translation.h"
 #include "kit/keyboard_event.h"
 #include "kit/line_widget.h"
+#include "kit/title_bar.h"
 #include "kit/window_system.h"
 
 namespace tallix {
@@ -183,6 +184,12 @@ QMargins decorations(const QWidget& frame) {
 }
 
 Qt::WindowFlags frameFlags(const ControlTemplate& frame) {
+    // On Wayland the kit draws the title bar itself (TitleBar): Qt's own offers maximize on
+    // every window, and a compositor's, where one is drawn, differs from desktop to desktop.
+    // Alone, as Qt drops it beside any button hint.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (frame.hasFrameFlag("FCF_TITLEBAR")) {
         flags |= Qt::WindowTitleHint;
@@ -212,7 +219,14 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     applyLook(*this, framePalette);
 
     // The stored size is the area inside border and title bar, so no decoration covers a control.
-    const QSize size(toPixels(frame.width, units.x), toPixels(frame.height, units.y));
+    const int clientWidth = toPixels(frame.width, units.x);
+    int titleBarHeight = 0;
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) && frame.hasFrameFlag("FCF_TITLEBAR")) {
+        titleBar_ = new TitleBar(*this, clientWidth, frame.hasFrameFlag("FCF_MINBUTTON"),
+                                 frame.hasFrameFlag("FCF_SYSMENU"));
+        titleBarHeight = titleBar_->height();
+    }
+    const QSize size(clientWidth, toPixels(frame.height, units.y) + titleBarHeight);
     if (frame.hasFrameFlag("FCF_SIZEBORDER")) {
         resize(size);
     } else {
@@ -282,7 +296,8 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
                                  std::to_string(frame.id) + " is a frame inside a frame");
         }
         widget->setObjectName(QString::number(control.id));
-        widget->setGeometry(controlGeometry(control, frame.height, units));
+        widget->setGeometry(
+            controlGeometry(control, frame.height, units).translated(0, titleBarHeight));
         applyFont(*widget, control);
         applyLook(*widget, templatePalette(control, framePalette));
         applyNames(*widget, control);
@@ -332,10 +347,10 @@ void FrameWidget::watchWindowStates() {
         return;
     }
     watchingStates_ = true;
-    // Asked of the window itself (Qt's own title bar on Wayland has a maximize button on every
-    // frame), the state reaches the compositor before the frame hears of it, and the answer
-    // must be obeyed: a maximized surface of any other size is a protocol error that ends the
-    // connection. So the frame may take the size it is given, and leaves the state at once.
+    // On Wayland a maximize, whether the compositor offers it (a shortcut, a bar of its own) or
+    // the window asks for it, must be obeyed: a maximized surface of any other size is a
+    // protocol error that ends the connection. So the frame may take the size it is given, and
+    // leaves the state at once.
     connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
             setMinimumSize(0, 0);
@@ -425,6 +440,11 @@ bool FrameWidget::event(QEvent* event) {
     }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            if (titleBar_ != nullptr) {
+                titleBar_->update();
+            }
+            break;
         case QEvent::WindowStateChange:
             refuseLargeState();
             break;

@@ -49,6 +49,7 @@ private:
     IWindow* window_ = nullptr;
     bool destroyed_ = false;
     QPointer<QPushButton> defaultButton_;
+    QWidget* titleBar_ = nullptr;  // drawn by the kit where the window system draws none
 };
 
 // Shows the picture at its own size, centred on the button; the button's edge clips its

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The real tallix natively on Wayland: a client of weston, typed into and clicked on through
-weston's own window on the test's X screen.
+weston's own window on the test's X screen. Its windows bear the kit's own title bar, whose
+buttons the tests find over the accessibility bus.
 
 Every click is made sure of through the client's own view of the protocol (WAYLAND_DEBUG): the
 pointer is moved until tallix has been told it is on the very spot, and a click counts once
@@ -23,12 +24,9 @@ from gi.repository import GLib
 
 from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
 
-# Qt's own title bar on Wayland is drawn in the window's surface, 30 pixels high above the
-# client area, with 18-pixel buttons 3 pixels from the right end and 5 apart: close, then
-# maximize. Their middles, from the surface's top-right corner.
-TITLE_BAR_MIDDLE = 15
-CLOSE_FROM_RIGHT = 12
-MAXIMIZE_FROM_RIGHT = 35
+# How far a drag on a title bar takes the pointer, in steps of this many pixels across and down.
+DRAG_STEPS = 5
+DRAG_STEP = (12, -8)
 # weston draws its pointer on its output, wherever it last saw it: no row or column of it has
 # more lit pixels than this, and every row and column at the edge of a window has more.
 POINTER_SIZE = 64
@@ -134,9 +132,16 @@ class WaylandTest(TallixTestCase):
     def mark(self):
         return len(self.messages())
 
-    def sent(self, name, arguments=None, since=0):
-        return any(request and message == name and arguments in (None, given)
-                   for request, _, _, message, given in self.messages(since))
+    def sent(self, name, arguments=None, since=0, interface=None):
+        return any(request and message == name and arguments in (None, given) and
+                   interface in (None, on)
+                   for request, on, _, message, given in self.messages(since))
+
+    def presses(self, since=0):
+        """How many button presses tallix was told of."""
+        return sum(1 for request, interface, _, name, arguments in self.messages(since)
+                   if not request and interface == "wl_pointer" and name == "button" and
+                   arguments.rsplit(",", 1)[-1].strip() == "1")
 
     def pointer(self):
         """Where tallix was last told the pointer is: (surface, x, y), or None off its
@@ -196,13 +201,12 @@ class WaylandTest(TallixTestCase):
             time.sleep(0.05)
         return condition()
 
-    def point_at(self, area, from_right, down):
-        """Moves the pointer onto the window's surface at this spot and waits until tallix
-        has been told so, nudging it again while weston lags behind, and aiming anew by what
-        tallix was told if the window is not quite where its pixels suggested."""
-        x, y, width, _ = area
-        aim = (width - from_right, down)
-        origin = (x, y)
+    def point_at(self, area, aim):
+        """Moves the pointer onto the window's surface at this spot, (x, y) from its top-left
+        corner, and waits until tallix has been told so, nudging it again while weston lags
+        behind, and aiming anew by what tallix was told if the window is not quite where its
+        pixels suggested."""
+        origin = area[:2]
         for attempt in range(ATTEMPTS):
             self.park_pointer()
             mark = self.mark()
@@ -226,18 +230,36 @@ class WaylandTest(TallixTestCase):
         self.fail(f"tallix was not told of the pointer at {aim} on its window {area}; it was "
                   f"told {self.pointer()}")
 
-    def click(self, area, from_right, effect, what):
-        """Clicks the window's title bar this far from its right end until `effect(mark)` holds
-        for the messages logged from the click on."""
+    def click(self, area, aim, effect, what, *options):
+        """Clicks the window at this spot until `effect(mark)` holds for the messages logged
+        from the click on."""
         for _ in range(ATTEMPTS):
-            self.point_at(area, from_right, TITLE_BAR_MIDDLE)
+            self.point_at(area, aim)
             mark = self.mark()
-            self.xdotool("click", "1")
+            self.xdotool("click", *options, "1")
             if self.settle(lambda: effect(mark)):
                 self.park_pointer()
                 return
             self.assert_running()
         self.fail(f"{ATTEMPTS} clicks for {what} had no effect")
+
+    def drag(self, area, aim):
+        """Drags the window at this spot DRAG_STEPS times DRAG_STEP and returns its area once
+        it has moved, dragging again while weston missed the press or the motion."""
+        for _ in range(ATTEMPTS):
+            self.point_at(area, aim)
+            mark = self.mark()
+            self.xdotool("mousedown", "1")
+            if self.settle(lambda: self.sent("move", since=mark, interface="xdg_toplevel")):
+                for _ in range(DRAG_STEPS):
+                    self.xdotool("mousemove_relative", "--", *map(str, DRAG_STEP))
+                    time.sleep(0.05)
+            self.xdotool("mouseup", "1")
+            moved = self.window_area()
+            if moved[:2] != area[:2]:
+                return moved
+            self.assert_running()
+        self.fail(f"{ATTEMPTS} drags did not move the window {area}")
 
     # --- the program ----------------------------------------------------------------------
 
@@ -278,20 +300,55 @@ class WaylandTest(TallixTestCase):
         self.wait_for(self.keyboard_enters, "keyboard focus on the calculator")
         return calculator, area
 
-    def close_calculator(self, area):
-        """Clicks the calculator's close button and returns the farewell's area on weston's
-        output once the farewell has the keyboard."""
+    def title_bar(self, frame):
+        """The kit's title bar of the frame and its buttons by name, as AT-SPI knows them."""
+        bars = [child for child in frame if child is not None and child.name == "Title bar"]
+        self.assertEqual(len(bars), 1, f"title bars of {frame.name}")
+        return bars[0], {child.name: child for child in bars[0] if child is not None}
+
+    @staticmethod
+    def middle(accessible):
+        """The middle of the control, in pixels from its window's top-left corner."""
+        box = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        return (box.x + box.width / 2, box.y + box.height / 2)
+
+    def close_calculator(self, calculator, area):
+        """Clicks the Close button of the calculator's title bar and returns the farewell as
+        AT-SPI knows it and its area on weston's output once it has the keyboard."""
         mark = self.mark()
-        self.click(area, CLOSE_FROM_RIGHT,
+        _, buttons = self.title_bar(calculator)
+        self.click(area, self.middle(buttons["Close"]),
                    lambda since: self.sent("set_title", '"Good-bye"', since), "close")
-        self.wait_for(lambda: self.frame("Good-bye"), "farewell on the accessibility bus")
+        return self.farewell(mark, area)
+
+    def farewell(self, mark, calculator_area):
+        """The farewell that follows the calculator, once it has the keyboard."""
+        farewell = self.wait_for(lambda: self.frame("Good-bye"),
+                                 "farewell on the accessibility bus")
         self.wait_for(lambda: self.keyboard_enters(mark), "keyboard focus on the farewell")
         self.assert_running()
-        return self.window_area(unlike=area)
+        return farewell, self.window_area(unlike=calculator_area)
 
-    def maximize(self, area, what):
-        self.click(area, MAXIMIZE_FROM_RIGHT,
-                   lambda since: self.sent("set_maximized", since=since), f"maximizing {what}")
+    def check_title_bar(self, frame, area, buttons):
+        """The frame's title bar offers exactly these buttons; a double click on it leaves the
+        window as it is, a drag moves it. Returns the window's new area."""
+        bar, offered = self.title_bar(frame)
+        self.assertEqual(set(offered), buttons, f"buttons on the title bar of {frame.name}")
+        for button in offered.values():
+            self.assertEqual(button.getRole(), pyatspi.ROLE_PUSH_BUTTON)
+        # On the title, left of its middle and clear of the buttons on the right.
+        x, y = self.middle(bar)
+        title = (x / 2, y)
+
+        self.click(area, title, lambda since: self.presses(since) >= 2, "a double click",
+                   "--repeat", "2", "--delay", "80")
+        self.assertEqual(self.window_area(), area, f"{frame.name} moved or changed its size")
+        self.assert_running()
+
+        moved = self.drag(area, title)
+        self.assertEqual(moved[2:], area[2:], f"{frame.name} changed its size")
+        self.assertFalse(self.sent("set_maximized"), "a maximize was asked for")
+        return moved
 
     def test_wayland_typing_close_farewell_and_exit(self):
         calculator, area = self.start_on_wayland()
@@ -300,26 +357,27 @@ class WaylandTest(TallixTestCase):
         # Left to right, as the keys come.
         self.wait_for_display(calculator, "20.")
 
-        farewell = self.close_calculator(area)
+        _, farewell = self.close_calculator(calculator, area)
         self.assertGreater(farewell[2], area[2], "the farewell is not the wider window")
         self.xdotool("key", "Return")
         self.assert_ends_with_0()
 
-    def test_wayland_maximize_leaves_windows_at_their_size(self):
+    def test_wayland_title_bars_offer_no_maximize_and_move_the_window(self):
         calculator, area = self.start_on_wayland()
-        self.maximize(area, "the calculator")
-        # A key makes the window draw itself anew, which is when a surface of the wrong size
-        # for the maximized state ends the connection.
+        # The buttons the templates give: the farewell has no minimize.
+        area = self.check_title_bar(calculator, area, {"Minimize", "Close"})
         self.xdotool("type", "7")
         self.wait_for_display(calculator, "7.")
-        self.assertEqual(self.window_area()[2:], area[2:], "the calculator changed its size")
-        self.assert_running()
 
-        farewell = self.close_calculator(self.window_area())
-        self.maximize(farewell, "the farewell")
-        self.assertEqual(self.window_area()[2:], farewell[2:],
-                         "the farewell window changed its size")
+        _, buttons = self.title_bar(calculator)
+        self.click(area, self.middle(buttons["Minimize"]),
+                   lambda since: self.sent("set_minimized", since=since), "minimize")
         self.assert_running()
+        # Hidden now, it is closed as a screen reader would: by the button's own action.
+        mark = self.mark()
+        buttons["Close"].queryAction().doAction(0)
+        farewell, farewell_area = self.farewell(mark, area)
+        self.check_title_bar(farewell, farewell_area, {"Close"})
         self.xdotool("key", "Return")
         self.assert_ends_with_0()
 
