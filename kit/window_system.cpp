@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -321,7 +320,7 @@ QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
 // The resource path of a picture without its suffix; raises when the resources have no such one.
 QString picturePath(const char* folder, unsigned long id, const std::string& what) {
     const QString path = QStringLiteral(":/tallix/%1/%2").arg(QLatin1String(folder)).arg(id);
-    if (!QFile::exists(path + QStringLiteral(".svg"))) {
+    if (!QResource(path + QStringLiteral(".svg")).isValid()) {
         throw IException(what + " is not among the program's resources");
     }
     return path;
