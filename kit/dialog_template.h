@@ -54,9 +54,11 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;  // in creation order, which is also z-order
 };
 
-// Reads template `id` from the program's resources. Raises IException naming the identifier when
-// there is no such template or it cannot be read.
+// Template `id` as compiled into the program from resources/dialogs when it was built. Raises
+// IException naming the identifier when there is no such template.
 DialogTemplate loadDialogTemplate(unsigned long id);
+// Reads a template from its JSON form, as the build does. Raises IException naming `id` when the
+// template is broken.
 DialogTemplate parseDialogTemplate(unsigned long id, const QByteArray& json);
 
 }  // namespace tallix

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kit/dialog_template.h"
 #include "kit/handler.h"
 #include "kit/window.h"
 #include "kit/window_data.h"
@@ -29,6 +33,69 @@ inline QWidget* widgetOf(const IWindow& window) {
 template <class Widget>
 Widget* controlOf(const IWindow& frame, unsigned long id) {
     return widgetOf(frame)->findChild<Widget*>(QString::number(id));
+}
+
+// Readable forms of a template's fields, for comparisons that name what differs.
+inline std::string readable(const QString& text) {
+    return text.toStdString();
+}
+
+inline std::vector<std::string> readable(const QStringList& texts) {
+    std::vector<std::string> out;
+    for (const QString& text : texts) {
+        out.push_back(text.toStdString());
+    }
+    return out;
+}
+
+inline std::string readable(const std::optional<QColor>& colour) {
+    return !colour ? "none"
+                   : colour->name(QColor::HexArgb).toStdString() + " spec " +
+                         std::to_string(colour->spec());
+}
+
+inline std::vector<std::pair<int, std::string>> readable(const std::vector<MenuItem>& items) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& [command, text] : items) {
+        out.emplace_back(static_cast<int>(command), text.toStdString());
+    }
+    return out;
+}
+
+// Compares two windows of a template field by field. The bindings name every field, so that a
+// field added to ControlTemplate stops this from compiling until it is compared too.
+inline void expectSameWindow(const ControlTemplate& expected, const ControlTemplate& actual) {
+    const auto& [id, controlClass, text, style, frameFlags, x, y, width, height, foreground,
+                 background, fontPoints, fontFace, fontBold, fontItalic, textLimit, name,
+                 description, menu] = expected;
+    SCOPED_TRACE("window " + std::to_string(id));
+    EXPECT_EQ(actual.id, id);
+    EXPECT_EQ(actual.controlClass, controlClass);
+    EXPECT_EQ(readable(actual.text), readable(text));
+    EXPECT_EQ(readable(actual.style), readable(style));
+    EXPECT_EQ(readable(actual.frameFlags), readable(frameFlags));
+    EXPECT_EQ(actual.x, x);
+    EXPECT_EQ(actual.y, y);
+    EXPECT_EQ(actual.width, width);
+    EXPECT_EQ(actual.height, height);
+    EXPECT_EQ(readable(actual.foreground), readable(foreground));
+    EXPECT_EQ(readable(actual.background), readable(background));
+    EXPECT_EQ(actual.fontPoints, fontPoints);
+    EXPECT_EQ(readable(actual.fontFace), readable(fontFace));
+    EXPECT_EQ(actual.fontBold, fontBold);
+    EXPECT_EQ(actual.fontItalic, fontItalic);
+    EXPECT_EQ(actual.textLimit, textLimit);
+    EXPECT_EQ(readable(actual.name), readable(name));
+    EXPECT_EQ(readable(actual.description), readable(description));
+    EXPECT_EQ(readable(actual.menu), readable(menu));
+}
+
+inline void expectSameTemplate(const DialogTemplate& expected, const DialogTemplate& actual) {
+    expectSameWindow(expected.frame, actual.frame);
+    ASSERT_EQ(actual.controls.size(), expected.controls.size());
+    for (std::size_t index = 0; index < expected.controls.size(); ++index) {
+        expectSameWindow(expected.controls[index], actual.controls[index]);
+    }
 }
 
 // Every test starts with the window system up and nothing left over from the one before,

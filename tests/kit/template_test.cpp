@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -411,6 +414,20 @@ TEST(DialogTemplateParsing, FontNamesSplitIntoSizeFaceAndAttributes) {
     EXPECT_EQ(dialog.controls.at(0).fontPoints, 8);
     EXPECT_EQ(dialog.controls.at(0).fontFace.toStdString(), "Helv");
     EXPECT_FALSE(dialog.controls.at(0).fontBold);
+}
+
+// What the program shows is what the template files in the source tree say, every one of them.
+TEST(DialogTemplateTables, CompiledTemplatesEqualTheirFiles) {
+    const QFileInfoList files = QDir(QStringLiteral(TALLIX_TEMPLATE_DIR))
+                                    .entryInfoList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_GE(files.size(), 2);
+    for (const QFileInfo& info : files) {
+        SCOPED_TRACE(info.filePath().toStdString());
+        const unsigned long id = info.completeBaseName().toULong();
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        expectSameTemplate(parseDialogTemplate(id, file.readAll()), loadDialogTemplate(id));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "kit/template_table.h"
+
+#include <string>
+#include <utility>
+
+#include "kit/dialog_template.h"
+#include "kit/exception.h"
+
+namespace tallix {
+
+DialogTemplate loadDialogTemplate(unsigned long id) {
+    std::optional<DialogTemplate> dialog = compiledDialogTemplate(id);
+    if (!dialog) {
+        throw IException("dialog template " + std::to_string(id) +
+                         " is not among the program's resources");
+    }
+    return std::move(*dialog);
+}
+
+}  // namespace tallix

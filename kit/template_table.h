@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "kit/dialog_template.h"
+
+namespace tallix {
+
+// Template `id` as the build compiled it from resources/dialogs into the resources library
+// (resources/tools/compile_templates.cpp writes the definition); none when there is no such
+// template.
+std::optional<DialogTemplate> compiledDialogTemplate(unsigned long id);
+
+}  // namespace tallix
