@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <ostream>
 #include <string>
 
 #include "kit/classic_look.h"
@@ -15,6 +16,11 @@ struct KeyCase {
     bool isDefault;
     bool sunken;
 };
+
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << "ratio " << key.ratio << (key.isDefault ? ", default" : ", plain")
+         << (key.sunken ? ", sunken" : ", raised");
+}
 
 std::string keyCaseName(const testing::TestParamInfo<KeyCase>& info) {
     std::string ratio = std::to_string(static_cast<int>(info.param.ratio * 100));
