@@ -50,7 +50,7 @@ inline std::vector<std::string> readable(const QStringList& texts) {
 
 inline std::string readable(const std::optional<QColor>& colour) {
     return !colour ? "none"
-                   : colour->name(QColor::HexArgb).toStdString() + " spec " +
+                   : colour->name(QColor::HexArgb).toStdString() + " model " +
                          std::to_string(colour->spec());
 }
 
