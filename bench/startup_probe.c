@@ -10,7 +10,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -65,34 +64,15 @@ static int same(XImage* a, XImage* b) {
            memcmp(a->data, b->data, (size_t)a->bytes_per_line * a->height) == 0;
 }
 
-/* CPU time the process has had so far, all its threads together: a figure that a busy machine
- * disturbs far less than the wall-clock time. */
+/* CPU time the process has had so far, all its threads together, those that have ended too: a
+ * figure that a busy machine disturbs far less than the wall-clock time. */
 static double cpu_ms(pid_t pid) {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
-    DIR* tasks = opendir(path);
-    if (tasks == NULL) {
-        fail("cannot read the process's threads");
+    clockid_t clock;
+    struct timespec used;
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        fail("cannot read the process's CPU time");
     }
-    double total = 0;
-    struct dirent* task;
-    while ((task = readdir(tasks)) != NULL) {
-        if (task->d_name[0] == '.') {
-            continue;
-        }
-        char stat_path[400];
-        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
-        FILE* file = fopen(stat_path, "r");
-        unsigned long long ns;
-        if (file != NULL) {
-            if (fscanf(file, "%llu", &ns) == 1) {
-                total += ns / 1e6;
-            }
-            fclose(file);
-        }
-    }
-    closedir(tasks);
-    return total;
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 /* Shared libraries and plugins mapped into the process. A file's mappings lie side by side. */
