@@ -1,6 +1,7 @@
 #include "kit/window_system.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -256,6 +259,17 @@ void requireDisplay() {
     }
 }
 
+// Fontconfig's configuration, whose reading is most of what the first text on screen costs, is
+// read on a second thread while Qt connects to the display, instead of after it, when the first
+// window measures its text. Without a thread, Qt reads it then itself.
+std::jthread readFontConfiguration() {
+    try {
+        return std::jthread(FcInit);
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 // Pixels stored as the build's renderer writes its *.rle files: runs of equal pixels, each a
 // 16-bit count and then the premultiplied ARGB pixel. A null image unless the runs fill the
 // square exactly.
@@ -339,9 +353,11 @@ void startWindowSystem() {
         return;
     }
     catchEndRequests();
+    std::jthread fontConfiguration;  // joined when this returns, before any window measures text
     system.application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (system.application == nullptr) {
         requireDisplay();
+        fontConfiguration = readFontConfiguration();
         system.application = createApplication();
         // Qt takes the locale from the environment; the calculator's numbers are written with
         // printf and must keep their decimal point under a locale that writes a comma.
