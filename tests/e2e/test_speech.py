@@ -125,14 +125,13 @@ class SpeechTest(TallixTestCase):
 
         # The farewell window: its title and role, its texts from top to bottom, its button.
         self.close(calculator)
-        said = self.orca.wait_to_hear(lambda text: text.startswith("Good-bye dialog"),
-                                      "the farewell window")[-1]
+        said = " ".join(self.orca.wait_to_hear(lambda text: "Good-bye push button" in text,
+                                               "the farewell window's button"))
         position = 0
-        for text in farewell_texts_from_top():
+        for text in ["Good-bye dialog", *farewell_texts_from_top(), "Good-bye push button"]:
             found = said.find(text, position)
             self.assertGreaterEqual(found, 0, f"{text!r} not read in its place in {said!r}")
             position = found + len(text)
-        self.hear("Good-bye push button")
         self.assert_running()
 
 
