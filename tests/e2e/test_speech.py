@@ -66,6 +66,11 @@ class SpeechTest(TallixTestCase):
         self.xdotool("mousemove", str(extents.x + extents.width // 2),
                      str(extents.y + extents.height // 2), "click", button)
 
+    def visible_windows(self):
+        """tallix's windows on the screen: its frames and an open menu."""
+        return self.run_tool("xdotool", "search", "--onlyvisible", "--pid",
+                             str(self.tallix.pid), check=False).stdout.split()
+
     def hear(self, text):
         """What Orca said up to and including `text`."""
         return self.orca.wait_to_hear(lambda said: spoken(said) == spoken(text), repr(text))
@@ -116,12 +121,11 @@ class SpeechTest(TallixTestCase):
         self.hear("Infinity!!!")
 
         # The menus are announced with their items as they open.
-        self.click(display, "3")
-        self.hear("Menu: Copy, Paste")
-        self.xdotool("key", "Escape")
-        self.click(memory, "3")
-        self.hear("Menu: Copy")
-        self.xdotool("key", "Escape")
+        for line, items in ((display, "Copy, Paste"), (memory, "Copy")):
+            self.click(line, "3")
+            self.hear(f"Menu: {items}")
+            self.xdotool("key", "Escape")
+            self.wait_for(lambda: len(self.visible_windows()) == 1, "the menu to close")
 
         # The farewell window: its title and role, its texts from top to bottom, its button.
         self.close(calculator)
