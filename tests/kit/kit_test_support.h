@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 #include "kit/handler.h"
 #include "kit/window.h"
-#include "kit/window_data.h"
-#include "kit/window_system.h"
+#include "qt/window_data.h"
+#include "qt/window_system.h"
 
 namespace tallix::test {
 

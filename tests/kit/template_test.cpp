@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "kit/classic_look.h"
-#include "kit/dialog_template.h"
+#include "qt/classic_look.h"
+#include "qt/dialog_template.h"
 #include "kit/entry_field.h"
 #include "kit/exception.h"
 #include "kit/frame_window.h"

@@ -1,4 +1,4 @@
-#include "kit/window_system.h"
+#include "qt/window_system.h"
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/classic_look.h"
+#include "qt/classic_look.h"
 #include "kit/exception.h"
 
 namespace tallix {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 
 namespace tallix {
 

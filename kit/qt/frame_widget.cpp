@@ -1,4 +1,4 @@
-#include "kit/frame_widget.h"
+#include "qt/frame_widget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,14 +10,14 @@
 #include <cmath>
 #include <map>
 
-#include "kit/classic_look.h"
-#include "kit/control_names.h"
+#include "qt/classic_look.h"
+#include "qt/control_names.h"
 #include "kit/exception.h"
-#include "kit/key_translation.h"
+#include "qt/key_translation.h"
 #include "kit/keyboard_event.h"
-#include "kit/line_widget.h"
-#include "kit/title_bar.h"
-#include "kit/window_system.h"
+#include "qt/line_widget.h"
+#include "qt/title_bar.h"
+#include "qt/window_system.h"
 
 namespace tallix {
 

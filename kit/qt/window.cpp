@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/frame_widget.h"
+#include "qt/frame_widget.h"
 #include "kit/handler.h"
-#include "kit/window_data.h"
+#include "qt/window_data.h"
 
 namespace tallix {
 

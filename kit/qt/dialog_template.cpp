@@ -1,4 +1,4 @@
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

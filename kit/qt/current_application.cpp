@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "kit/resource_library.h"
-#include "kit/window_system.h"
+#include "qt/window_system.h"
 
 namespace tallix {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 
 namespace tallix {
 

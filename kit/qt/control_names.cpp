@@ -1,4 +1,4 @@
-#include "kit/control_names.h"
+#include "qt/control_names.h"
 
 namespace tallix {
 

@@ -1,8 +1,8 @@
 #include "kit/frame_window.h"
 
-#include "kit/dialog_template.h"
-#include "kit/frame_widget.h"
-#include "kit/window_system.h"
+#include "qt/dialog_template.h"
+#include "qt/frame_widget.h"
+#include "qt/window_system.h"
 
 namespace tallix {
 

@@ -1,4 +1,4 @@
-#include "kit/line_widget.h"
+#include "qt/line_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

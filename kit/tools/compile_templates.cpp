@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 #include "kit/exception.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 #include "kit/window.h"
-#include "kit/window_data.h"
+#include "qt/window_data.h"
 
 namespace tallix {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/engine_steps.h"
+#include "engine_steps.h"
 
 namespace tallix {
 

@@ -1,9 +1,9 @@
-#include "kit/template_table.h"
+#include "qt/template_table.h"
 
 #include <string>
 #include <utility>
 
-#include "kit/dialog_template.h"
+#include "qt/dialog_template.h"
 #include "kit/exception.h"
 
 namespace tallix {

@@ -1,4 +1,4 @@
-#include "kit/classic_look.h"
+#include "qt/classic_look.h"
 
 #include <QApplication>
 #include <QFontMetrics>

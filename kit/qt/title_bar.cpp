@@ -1,4 +1,4 @@
-#include "kit/title_bar.h"
+#include "qt/title_bar.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/classic_look.h"
-#include "kit/control_names.h"
-#include "kit/window_system.h"
+#include "qt/classic_look.h"
+#include "qt/control_names.h"
+#include "qt/window_system.h"
 
 namespace tallix {
 

@@ -1,4 +1,4 @@
-#include "kit/key_translation.h"
+#include "qt/key_translation.h"
 
 #include <algorithm>
 

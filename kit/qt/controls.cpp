@@ -5,12 +5,12 @@
 
 #include "kit/entry_field.h"
 #include "kit/exception.h"
-#include "kit/frame_widget.h"
+#include "qt/frame_widget.h"
 #include "kit/graphic_push_button.h"
-#include "kit/line_widget.h"
+#include "qt/line_widget.h"
 #include "kit/push_button.h"
 #include "kit/static_text.h"
-#include "kit/window_data.h"
+#include "qt/window_data.h"
 
 namespace tallix {
 

@@ -6,7 +6,7 @@
 
 class QStyle;
 
-#include "kit/window_data.h"
+#include "qt/window_data.h"
 
 namespace tallix {
 
