@@ -1,3 +1,4 @@
+// The classic look: the templates' own colours and push buttons, whatever the desktop's theme.
 #include "qt/classic_look.h"
 
 #include <QApplication>
@@ -38,22 +39,6 @@ QPalette classicPalette() {
         palette.setColor(QPalette::Disabled, role, shadow);
     }
     return palette;
-}
-
-ClassicTitleBar classicTitleBar() {
-    ClassicTitleBar bar;
-    bar.palette = classicPalette();
-    bar.palette.setColor(QPalette::Active, QPalette::Window, QColor(0, 0, 128));
-    bar.palette.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 255, 255));
-    bar.palette.setColor(QPalette::Inactive, QPalette::Window, QColor(128, 128, 128));
-    bar.palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(204, 204, 204));
-    bar.font = QApplication::font();
-    bar.font.setBold(true);
-    // Measured from the font, so that the bar grows with the text on a screen of many dots.
-    bar.gap = 2;
-    bar.buttonSize = QFontMetrics(bar.font).height() + 2;
-    bar.height = bar.buttonSize + 2 * bar.gap;
-    return bar;
 }
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -121,6 +106,16 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 1;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QStyle* classicStyle() {
+    // A child of the application, so that it lives as long as the windows drawn with it.
+    static QStyle* const style = [] {
+        auto* made = new ClassicStyle;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
 }
 
 }  // namespace tallix

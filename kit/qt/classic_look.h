@@ -1,6 +1,6 @@
+// The classic look: the templates' own colours and push buttons, whatever the desktop's theme.
 #pragma once
 
-#include <QFont>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -11,18 +11,6 @@ namespace tallix {
 // never the desktop theme's, so a dark theme cannot put white text on a template's pale
 // background.
 QPalette classicPalette();
-
-// The title bar the kit draws itself where the window system draws none: the classic system's
-// active title, white on dark blue, an inactive one light grey on grey, in the system font in
-// bold, with square buttons of the classic face.
-struct ClassicTitleBar {
-    QPalette palette;  // Window and WindowText for the bar, active and inactive; Button for keys
-    QFont font;
-    int height;      // pixels
-    int buttonSize;  // pixels square
-    int gap;         // pixels between the bar's ends, its buttons and its title
-};
-ClassicTitleBar classicTitleBar();
 
 // Fusion with the push buttons of the templates' system: a flat face in the button's colour
 // inside a thin bevel, sunken while pressed, a heavier outline on the default button. Fusion's
@@ -36,5 +24,9 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 };
+
+// The style of every window the kit makes, the same under every desktop theme; made on first
+// use, once the application exists.
+QStyle* classicStyle();
 
 }  // namespace tallix

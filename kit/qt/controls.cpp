@@ -1,3 +1,4 @@
+// The controls of a frame: push buttons, pictures on them, entry fields and static texts.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "qt/frame_widget.h"
 #include "kit/graphic_push_button.h"
 #include "qt/line_widget.h"
+#include "qt/pictures.h"
 #include "kit/push_button.h"
 #include "kit/static_text.h"
 #include "qt/window_data.h"

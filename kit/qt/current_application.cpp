@@ -1,15 +1,21 @@
+// The running program as the window kit sees it: who it is, its resources and its run loop.
 #include "kit/current_application.h"
 
 #include <QApplication>
+#include <utility>
 
-#include "kit/resource_library.h"
-#include "qt/window_system.h"
+#include "qt/application_start.h"
 
 namespace tallix {
 
 ICurrentApplication& ICurrentApplication::current() {
     static ICurrentApplication application;
     return application;
+}
+
+ICurrentApplication& ICurrentApplication::setIdentity(IProgramIdentity identity) {
+    identity_ = std::move(identity);
+    return *this;
 }
 
 IResourceLibrary& ICurrentApplication::userResourceLibrary() {
@@ -19,10 +25,6 @@ IResourceLibrary& ICurrentApplication::userResourceLibrary() {
 void ICurrentApplication::run() {
     startWindowSystem();
     QApplication::exec();
-}
-
-IPointerHandle IResourceLibrary::loadIcon(unsigned long iconId, bool keepInCache) const {
-    return IPointerHandle(keepInCache ? cachedIcon(iconId) : loadIconImage(iconId));
 }
 
 }  // namespace tallix

@@ -1,3 +1,4 @@
+// The frame's widget: built from a template (frame_building.cpp), placed (frame_placement.cpp) and routing its events (frame_events.cpp).
 #pragma once
 
 #include <QMargins>
@@ -5,11 +6,19 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "qt/dialog_template.h"
 #include "kit/window.h"
+#include "qt/dialog_template.h"
 #include "qt/window_data.h"
 
 namespace tallix {
+
+// Pixels per dialog unit: a quarter of the system font's average character width across, an
+// eighth of its height up.
+struct DialogUnits {
+    double x;
+    double y;
+};
+DialogUnits dialogUnits();
 
 // The top-level widget of a frame window, with the controls of its template. It turns Qt's
 // events into the kit's and routes them through the frame's IWindow.
@@ -40,6 +49,8 @@ private:
     // A frame of fixed size never stays maximized or full-screen.
     void watchWindowStates();
     void refuseLargeState();
+    // The window manager's decorations differ from those the last placement knew of.
+    bool decorationsChanged() const;
 
     QPoint templateOffset_;  // pixels right of and above the lower-left corner
     QSize fixedSize_;        // empty when the frame can be resized
@@ -51,13 +62,5 @@ private:
     QPointer<QPushButton> defaultButton_;
     QWidget* titleBar_ = nullptr;  // drawn by the kit where the window system draws none
 };
-
-// Shows the picture at its own size, centred on the button; the button's edge clips its
-// transparent surround.
-void showPicture(QPushButton& button, const QImage& picture);
-
-// The image of the icon for the display class, or the smaller one when the larger glyph would
-// not fit on the button.
-const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, bool largeDisplay);
 
 }  // namespace tallix

@@ -2,7 +2,7 @@
 
 #include "qt/dialog_template.h"
 #include "qt/frame_widget.h"
-#include "qt/window_system.h"
+#include "qt/application_start.h"
 
 namespace tallix {
 

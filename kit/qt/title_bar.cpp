@@ -1,6 +1,9 @@
+// The title bar the kit draws where the window system draws none: its look, its names, its buttons.
 #include "qt/title_bar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -9,12 +12,32 @@
 #include <cmath>
 
 #include "qt/classic_look.h"
-#include "qt/control_names.h"
-#include "qt/window_system.h"
 
 namespace tallix {
 
 namespace {
+
+// The parts of the title bar, which assistive technology knows by these names.
+enum class TitleBarPart { bar, minimize, close };
+
+// Gives the part its name and description, a button also its tooltip.
+void applyNames(QWidget& widget, TitleBarPart part) {
+    struct Names {
+        const char* name;
+        const char* description;
+    };
+    static constexpr Names names[] = {
+        {"Title bar", "Drag to move the window"},
+        {"Minimize", "Minimize the window"},
+        {"Close", "Close the window"},
+    };
+    const Names& chosen = names[static_cast<int>(part)];
+    widget.setAccessibleName(QString::fromLatin1(chosen.name));
+    widget.setAccessibleDescription(QString::fromLatin1(chosen.description));
+    if (part != TitleBarPart::bar) {
+        widget.setToolTip(widget.accessibleDescription());
+    }
+}
 
 enum class Glyph { minimize, close };
 
@@ -60,6 +83,22 @@ private:
 };
 
 }  // namespace
+
+ClassicTitleBar classicTitleBar() {
+    ClassicTitleBar bar;
+    bar.palette = classicPalette();
+    bar.palette.setColor(QPalette::Active, QPalette::Window, QColor(0, 0, 128));
+    bar.palette.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 255, 255));
+    bar.palette.setColor(QPalette::Inactive, QPalette::Window, QColor(128, 128, 128));
+    bar.palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(204, 204, 204));
+    bar.font = QApplication::font();
+    bar.font.setBold(true);
+    // Measured from the font, so that the bar grows with the text on a screen of many dots.
+    bar.gap = 2;
+    bar.buttonSize = QFontMetrics(bar.font).height() + 2;
+    bar.height = bar.buttonSize + 2 * bar.gap;
+    return bar;
+}
 
 TitleBar::TitleBar(QWidget& frame, int width, bool minimizeButton, bool closeButton)
     : QWidget(&frame) {

@@ -1,3 +1,4 @@
+// A window of the kit: a frame or a control, its platform widget and its timers.
 #include "kit/window.h"
 
 #include <QTimerEvent>
@@ -6,6 +7,7 @@
 
 #include "qt/frame_widget.h"
 #include "kit/handler.h"
+#include "kit/event.h"
 #include "qt/window_data.h"
 
 namespace tallix {
@@ -24,15 +26,6 @@ bool WindowData::isAlive() const {
     }
     const auto* topLevel = dynamic_cast<const FrameWidget*>(widget->window());
     return topLevel == nullptr || !topLevel->isDestroyed();
-}
-
-void WindowData::route(IEvent& event) {
-    if (window == nullptr || window->dispatchToHandlers(event)) {
-        return;
-    }
-    if (FrameWidget* topLevel = frame()) {
-        topLevel->defaultHandling(event);
-    }
 }
 
 bool TimerSink::start(unsigned long timerId, unsigned long milliseconds) {
@@ -129,20 +122,6 @@ void IWindow::stopTimer(unsigned long timerId) {
     if (!data_->timers.isNull()) {
         data_->timers->stop(timerId);
     }
-}
-
-bool IWindow::dispatchToHandlers(IEvent& event) {
-    const std::vector<IHandler*> handlers = handlers_;
-    for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
-        // An earlier handler may have detached this one.
-        if (std::find(handlers_.begin(), handlers_.end(), *handler) == handlers_.end()) {
-            continue;
-        }
-        if ((*handler)->dispatchHandlerEvent(event)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace tallix

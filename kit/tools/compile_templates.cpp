@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
                       " in resources/dialogs\n"
                       "// when the program was built: change the templates, not this file.\n"
                       "#include <QColor>\n#include <QString>\n#include <optional>\n\n"
-                      "#include \"kit/dialog_template.h\"\n#include \"kit/template_table.h\"\n\n"
+                      "#include \"qt/dialog_template.h\"\n#include \"qt/template_table.h\"\n\n"
                       "namespace tallix {\n\n"
                       "std::optional<DialogTemplate> compiledDialogTemplate(unsigned long id) {\n"
                       "    switch (id) {\n";

@@ -15,7 +15,7 @@
 #include "kit/graphic_push_button.h"
 #include "kit/resource_id.h"
 #include "qt/window_data.h"
-#include "qt/window_system.h"
+#include "qt/pictures.h"
 
 using namespace tallix;
 

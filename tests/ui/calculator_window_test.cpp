@@ -10,6 +10,7 @@
 
 #include "kit/current_application.h"
 #include "kit/event.h"
+#include "qt/pictures.h"
 #include "qt/window_data.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"

@@ -9,14 +9,14 @@ namespace tallix {
 namespace {
 
 struct VirtualKeyRow {
-    IKeyboardEvent::VirtualKey key;
+    unsigned long key;
     EngineStep run;
 };
 
 constexpr auto kVirtualKeys = std::to_array<VirtualKeyRow>({
-    {IKeyboardEvent::backSpace, step<&CalculatorState::backspace>},
-    {IKeyboardEvent::enter, step<&CalculatorState::evaluate>},
-    {IKeyboardEvent::deleteKey, step<&CalculatorState::clearEntry>},
+    {virtual_key::backSpace, step<&CalculatorState::backspace>},
+    {virtual_key::keypadEnter, step<&CalculatorState::evaluate>},
+    {virtual_key::deleteKey, step<&CalculatorState::clearEntry>},
 });
 
 struct CharacterRow {
@@ -49,9 +49,9 @@ constexpr auto kCharacters = std::to_array<CharacterRow>({
 
 }  // namespace
 
-bool runVirtualKey(CalculatorState& state, IKeyboardEvent::VirtualKey key) {
+bool runVirtualKey(CalculatorState& state, unsigned long virtualKey) {
     for (const VirtualKeyRow& row : kVirtualKeys) {
-        if (row.key == key) {
+        if (row.key == virtualKey) {
             row.run(state);
             break;
         }

@@ -12,6 +12,11 @@
 
 namespace tallix {
 
+// The key dispatch, plain C++, keeps its own copy of the codes it acts on.
+static_assert(virtual_key::backSpace == IKeyboardEvent::backSpace);
+static_assert(virtual_key::deleteKey == IKeyboardEvent::deleteKey);
+static_assert(virtual_key::keypadEnter == IKeyboardEvent::enter);
+
 namespace {
 
 constexpr unsigned long kTemplate = 256;

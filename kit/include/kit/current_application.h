@@ -1,13 +1,18 @@
+// The running program as the window kit sees it: who it is, its resources and its run loop.
 #pragma once
 
+#include "kit/program_identity.h"
 #include "kit/resource_library.h"
 
 namespace tallix {
 
-// The running program as the window kit sees it: its own resources and its run loop.
 class ICurrentApplication {
 public:
     static ICurrentApplication& current();
+
+    // Who the program is; to be told before its first window, which starts the window system.
+    ICurrentApplication& setIdentity(IProgramIdentity identity);
+    const IProgramIdentity& identity() const { return identity_; }
 
     IResourceLibrary& userResourceLibrary();
 
@@ -17,6 +22,7 @@ public:
 
 private:
     ICurrentApplication() = default;
+    IProgramIdentity identity_;
     IResourceLibrary userResources_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-struct IconImage;
+class IconImage;
 
 // A loaded icon. Copies share the image; a default-constructed handle holds none.
 class IPointerHandle {

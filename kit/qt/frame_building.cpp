@@ -1,32 +1,24 @@
-#include "qt/frame_widget.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
+// Frames built from templates: the frame window and its controls, in the template's units, fonts and colours.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QWindow>
-#include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "qt/classic_look.h"
-#include "qt/control_names.h"
+#include "kit/event.h"
 #include "kit/exception.h"
-#include "qt/key_translation.h"
-#include "kit/keyboard_event.h"
+#include "qt/accessibility.h"
+#include "qt/classic_look.h"
+#include "qt/frame_widget.h"
 #include "qt/line_widget.h"
+#include "qt/pictures.h"
 #include "qt/title_bar.h"
-#include "qt/window_system.h"
+#include "qt/top_levels.h"
 
 namespace tallix {
 
 namespace {
-
-QEvent::Type closeRequestType() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
 
 int toPixels(double dialogUnits, double pixelsPerUnit) {
     return static_cast<int>(std::lround(dialogUnits * pixelsPerUnit));
@@ -78,69 +70,6 @@ void applyLook(QWidget& widget, const QPalette& palette) {
     widget.setPalette(palette);
 }
 
-// Room for a picture inside the button's bevel.
-QSize pictureRoom(const QPushButton& button) {
-    constexpr int bevel = 3;
-    return button.size() - QSize(2 * bevel, 2 * bevel);
-}
-
-// The middle of the picture that the button shows, in the picture's own pixels.
-QRect shownPart(const QImage& picture, QSize room) {
-    const qreal ratio = picture.devicePixelRatio();
-    const QSize shown = (picture.deviceIndependentSize().toSize().boundedTo(room) * ratio)
-                            .boundedTo(picture.size());
-    return QRect(
-        QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
-        shown);
-}
-
-// Whether everything that is not transparent lies inside `part`.
-bool glyphInside(const QImage& picture, const QRect& part) {
-    // A pixel's alpha reads the same premultiplied or not, so the pictures the kit loads, which
-    // are premultiplied, are read as they are.
-    const QImage::Format format = picture.format();
-    const QImage argb =
-        format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
-            ? picture
-            : picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = argb.width();
-    const int height = argb.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(line[x]) != 0 && !part.contains(x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-void showPicture(QPushButton& button, const QImage& picture) {
-    const QRect part = shownPart(picture, pictureRoom(button));
-    button.setText(QString());
-    // The copy keeps the picture's device pixel ratio, so a picture drawn for a high-density
-    // screen is shown pixel for pixel.
-    button.setIcon(QIcon(QPixmap::fromImage(picture.copy(part))));
-    button.setIconSize((QSizeF(part.size()) / picture.devicePixelRatio()).toSize());
-}
-
-const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, bool largeDisplay) {
-    const qreal ratio = button.devicePixelRatioF();
-    if (!largeDisplay) {
-        return icon.small(ratio);
-    }
-    // A glyph that reaches the edge of what the button shows looks cut off. Judged on the icon
-    // as drawn for ratio 1, so that every screen shows the same size.
-    const QImage& plain = icon.large(1);
-    const QRect inner = shownPart(plain, pictureRoom(button)).adjusted(1, 1, -1, -1);
-    return glyphInside(plain, inner) ? icon.large(ratio) : icon.small(ratio);
-}
-
-namespace {
-
 Qt::Alignment textAlignment(const ControlTemplate& control) {
     Qt::Alignment alignment = Qt::AlignLeft;
     if (control.hasStyle("DT_CENTER")) {
@@ -176,15 +105,6 @@ void fitText(QLabel& label, const ControlTemplate& control) {
     }
 }
 
-// The window manager's border and title bar around the frame; none is known before it has
-// taken the window, and none without a window manager.
-QMargins decorations(const QWidget& frame) {
-    const QRect outer = frame.frameGeometry();
-    const QRect inner = frame.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 Qt::WindowFlags frameFlags(const ControlTemplate& frame) {
     // On Wayland the kit draws the title bar itself (TitleBar): Qt's own offers maximize on
     // every window, and a compositor's, where one is drawn, differs from desktop to desktop.
@@ -209,6 +129,11 @@ Qt::WindowFlags frameFlags(const ControlTemplate& frame) {
 }
 
 }  // namespace
+
+DialogUnits dialogUnits() {
+    const QFontMetrics metrics(QApplication::font());
+    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
+}
 
 FrameWidget::FrameWidget(const DialogTemplate& dialog)
     : QWidget(nullptr, frameFlags(dialog.frame)) {
@@ -327,150 +252,6 @@ FrameWidget::~FrameWidget() {
     if (!destroyed_) {
         removeTopLevel(this);
     }
-}
-
-void FrameWidget::place() {
-    const QScreen* screen =
-        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    placedWith_ = decorations(*this);
-    const QSize outerSize = size().grownBy(placedWith_);
-    int x = available.left() + templateOffset_.x();
-    int y = available.bottom() + 1 - templateOffset_.y() - outerSize.height();
-    // A frame larger than the screen keeps its title bar and system menu on it.
-    x = std::max(available.left(), std::min(x, available.right() + 1 - outerSize.width()));
-    y = std::max(available.top(), y);
-    // A top-level widget's position is that of its outer frame.
-    move(x, y);
-}
-
-void FrameWidget::watchWindowStates() {
-    if (watchingStates_ || fixedSize_.isEmpty() || windowHandle() == nullptr) {
-        return;
-    }
-    watchingStates_ = true;
-    // On Wayland a maximize, whether the compositor offers it (a shortcut, a bar of its own) or
-    // the window asks for it, must be obeyed: a maximized surface of any other size is a
-    // protocol error that ends the connection. So the frame may take the size it is given, and
-    // leaves the state at once.
-    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
-    });
-}
-
-void FrameWidget::refuseLargeState() {
-    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (fixedSize_.isEmpty() || destroyed_) {
-        return;
-    }
-    // Queued, so that the window system has finished with the state before it is left.
-    QMetaObject::invokeMethod(
-        this,
-        [this, large] {
-            if (windowHandle() == nullptr) {
-                return;
-            }
-            if ((windowHandle()->windowStates() & large) != 0) {
-                windowHandle()->setWindowStates(windowHandle()->windowStates() & ~large);
-            } else if (minimumSize() != fixedSize_ || maximumSize() != fixedSize_ ||
-                       size() != fixedSize_) {
-                setFixedSize(fixedSize_);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void FrameWidget::postClose() {
-    if (!destroyed_) {
-        QCoreApplication::postEvent(this, new QEvent(closeRequestType()));
-    }
-}
-
-void FrameWidget::destroyFrame() {
-    if (destroyed_) {
-        return;
-    }
-    destroyed_ = true;
-    hide();
-    // Deleting the widget inside the Qt event that led here would pull it from under Qt.
-    deleteLater();
-    removeTopLevel(this);
-}
-
-void FrameWidget::defaultHandling(IEvent& event) {
-    if (event.eventId() == IEvent::close) {
-        destroyFrame();
-        return;
-    }
-    // Enter presses the frame's default button, as a dialog does.
-    const auto* key = dynamic_cast<const IKeyboardEvent*>(&event);
-    if (key != nullptr && !key->isUpTransition() && defaultButton_ != nullptr &&
-        (key->virtualKey() == IKeyboardEvent::enter ||
-         key->virtualKey() == IKeyboardEvent::newLine)) {
-        defaultButton_->click();
-    }
-}
-
-void FrameWidget::route(IEvent& event) {
-    if (window_ != nullptr && !destroyed_) {
-        window_->data().route(event);
-    }
-}
-
-bool FrameWidget::event(QEvent* event) {
-    if (event->type() == closeRequestType()) {
-        IEvent close(window_, IEvent::close);
-        route(close);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        if (const auto request = clipboardRequest(*static_cast<QKeyEvent*>(event))) {
-            IEvent clipboard(window_, *request);
-            route(clipboard);
-            event->accept();
-            return true;
-        }
-        // Taken here, before QWidget::event, so that Tab never moves the focus.
-        const KeyPress key = translateKey(*static_cast<QKeyEvent*>(event));
-        IKeyboardEvent keyboardEvent(window_, key.release, key.character, key.virtualKey);
-        route(keyboardEvent);
-        event->accept();
-        return true;
-    }
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-        case QEvent::WindowTitleChange:
-            if (titleBar_ != nullptr) {
-                titleBar_->update();
-            }
-            break;
-        case QEvent::WindowStateChange:
-            refuseLargeState();
-            break;
-        case QEvent::Show:
-            watchWindowStates();
-            [[fallthrough]];
-        case QEvent::Move:
-        case QEvent::Resize:
-            // The window manager's decorations became known or changed: place the frame again.
-            if (isVisible() && decorations(*this) != placedWith_) {
-                place();
-            }
-            break;
-        default:
-            break;
-    }
-    return handled;
-}
-
-void FrameWidget::closeEvent(QCloseEvent* event) {
-    // The window manager's close becomes the kit's close request; the handlers decide.
-    event->ignore();
-    IEvent close(window_, IEvent::close);
-    route(close);
 }
 
 }  // namespace tallix

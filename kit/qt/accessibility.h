@@ -1,3 +1,4 @@
+// What assistive technology sees of lines and controls: their names, a line's value and its focus.
 #pragma once
 
 #include <QWidget>
@@ -10,9 +11,8 @@ namespace tallix {
 // line also shows the description as its tooltip.
 void applyNames(QWidget& widget, const ControlTemplate& control);
 
-// The parts of the title bar that the kit draws itself, where the window system draws none.
-enum class TitleBarPart { bar, minimize, close };
-// Gives the part its name and description, a button also its tooltip.
-void applyNames(QWidget& widget, TitleBarPart part);
+// From the first line on, assistive technology reads each line's value without its padding, and
+// hears of a change in it from the line alone. Once per process.
+void installLineAccessibility();
 
 }  // namespace tallix

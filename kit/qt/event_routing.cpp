@@ -1,11 +1,15 @@
-#include "kit/handler.h"
-
+// Event routing: handlers attached to windows, each event offered newest first, and the dispatch
+// of every kind of handler to its operations.
 #include <algorithm>
 
+#include "kit/clipboard_handler.h"
 #include "kit/command_handler.h"
 #include "kit/frame_handler.h"
+#include "kit/handler.h"
 #include "kit/keyboard_handler.h"
 #include "kit/window.h"
+#include "qt/frame_widget.h"
+#include "qt/window_data.h"
 
 namespace tallix {
 
@@ -76,6 +80,29 @@ IHandler& IHandler::stopHandlingEventsFor(IWindow* window) {
     return *this;
 }
 
+bool IWindow::dispatchToHandlers(IEvent& event) {
+    const std::vector<IHandler*> handlers = handlers_;
+    for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
+        // An earlier handler may have detached this one.
+        if (std::find(handlers_.begin(), handlers_.end(), *handler) == handlers_.end()) {
+            continue;
+        }
+        if ((*handler)->dispatchHandlerEvent(event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WindowData::route(IEvent& event) {
+    if (window == nullptr || window->dispatchToHandlers(event)) {
+        return;
+    }
+    if (FrameWidget* topLevel = frame()) {
+        topLevel->defaultHandling(event);
+    }
+}
+
 bool IFrameHandler::closed(IFrameEvent&) {
     return false;
 }
@@ -132,6 +159,25 @@ bool IKeyboardHandler::dispatchHandlerEvent(IEvent& event) {
         return characterKeyPress(*key);
     }
     return false;
+}
+
+bool IClipboardHandler::copyRequested(IEvent&) {
+    return false;
+}
+
+bool IClipboardHandler::pasteRequested(IEvent&) {
+    return false;
+}
+
+bool IClipboardHandler::dispatchHandlerEvent(IEvent& event) {
+    switch (event.eventId()) {
+        case IEvent::copy:
+            return copyRequested(event);
+        case IEvent::paste:
+            return pasteRequested(event);
+        default:
+            return false;
+    }
 }
 
 }  // namespace tallix

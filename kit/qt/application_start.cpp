@@ -1,24 +1,18 @@
-#include "qt/window_system.h"
+// The application's start: end signals from the first moment, the display checked, Qt started.
+#include "qt/application_start.h"
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QIcon>
-#include <QImageReader>
-#include <QResource>
-#include <QScreen>
 #include <QSocketNotifier>
-#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,25 +21,14 @@
 #include <utility>
 #include <vector>
 
-#include "qt/classic_look.h"
+#include "kit/current_application.h"
 #include "kit/exception.h"
+#include "qt/classic_look.h"
+#include "qt/pictures.h"
 
 namespace tallix {
 
 namespace {
-
-struct WindowSystem {
-    QApplication* application = nullptr;
-    std::vector<const FrameWidget*> topLevels;
-    // Counted by reference: an icon no button or handle holds any more is let go.
-    std::map<unsigned long, std::weak_ptr<const IconImage>> iconCache;
-    QStyle* style = nullptr;
-};
-
-WindowSystem& windowSystem() {
-    static WindowSystem system;
-    return system;
-}
 
 // The write end of the pipe that the run loop watches; -1 until the loop can hear it.
 std::atomic<int> signalPipeWrite{-1};
@@ -173,15 +156,20 @@ std::string unreachedPlatform(const FailedPlatform& platform) {
     return "the window system \"" + platform.name + "\"";
 }
 
+// The identity's sentence, with the window systems that could not be reached for its "%1".
 std::string noPlatformSentence(const std::vector<FailedPlatform>& failed) {
-    std::string sentence = "Tallix cannot show its window: it could not reach ";
+    std::string reached;
     if (failed.empty()) {
-        sentence += "any window system";
+        reached = "any window system";
     }
     for (std::size_t i = 0; i < failed.size(); ++i) {
-        sentence += (i == 0 ? "" : " or ") + unreachedPlatform(failed[i]);
+        reached += (i == 0 ? "" : " or ") + unreachedPlatform(failed[i]);
     }
-    return sentence + ".\n";
+    std::string sentence = ICurrentApplication::current().identity().unreachableDisplay;
+    if (const std::size_t at = sentence.find("%1"); at != std::string::npos) {
+        sentence.replace(at, 2, reached);
+    }
+    return sentence + "\n";
 }
 
 // The platform named in one of Qt's lines about a platform plugin it could not start, if the
@@ -229,11 +217,13 @@ void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     start.previousHandler(type, context, message);
 }
 
-QApplication* createApplication() {
-    // The program takes no arguments, so Qt gets none of the real ones either.
+QApplication* createApplication(const IProgramIdentity& identity) {
+    // The program takes no arguments, so Qt gets none of the real ones either: only its name.
+    static std::vector<char> name;
+    name.assign(identity.name.begin(), identity.name.end());
+    name.push_back('\0');
     static int argc = 1;
-    static char name[] = "tallix";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = {name.data(), nullptr};
     PlatformStart& start = platformStart();
     holdBackStandardError(start);
     start.previousHandler = qInstallMessageHandler(onStartMessage);
@@ -246,15 +236,12 @@ QApplication* createApplication() {
 
 // Qt's xcb platform ends the process with a fatal error when there is no display; say plainly
 // what is missing instead.
-void requireDisplay() {
+void requireDisplay(const IProgramIdentity& identity) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
     if (x11 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs(
-            "Tallix needs a graphical display and found none (DISPLAY is not set); to run it "
-            "without one, start it under a virtual display: xvfb-run build/app/tallix\n",
-            stderr);
+        std::fputs((identity.noDisplay + "\n").c_str(), stderr);
         std::exit(1);
     }
 }
@@ -270,172 +257,41 @@ std::jthread readFontConfiguration() {
     }
 }
 
-// Pixels stored as the build's renderer writes its *.rle files: runs of equal pixels, each a
-// 16-bit count and then the premultiplied ARGB pixel. A null image unless the runs fill the
-// square exactly.
-QImage unpackRuns(const QResource& runs, int pixels) {
-    constexpr qint64 record = sizeof(quint16) + sizeof(quint32);
-    const uchar* data = runs.data();
-    const qint64 size = runs.size();
-    if (runs.compressionAlgorithm() != QResource::NoCompression || size % record != 0) {
-        return {};
-    }
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    // 32-bit rows need no padding, so the pixels follow one another without gaps.
-    auto* out = reinterpret_cast<quint32*>(image.bits());
-    const qsizetype total = qsizetype(pixels) * pixels;
-    qsizetype filled = 0;
-    for (qint64 at = 0; at < size; at += record) {
-        // Copied out, since the resource's bytes need not be aligned for 16- or 32-bit words.
-        quint16 count = 0;
-        quint32 pixel = 0;
-        std::memcpy(&count, data + at, sizeof count);
-        std::memcpy(&pixel, data + at + sizeof count, sizeof pixel);
-        if (count > total - filled) {
-            return {};
-        }
-        std::fill_n(out + filled, count, pixel);
-        filled += count;
-    }
-    return filled == total ? image : QImage();
-}
-
-// The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
-// time for the common ratios, as runs of pixels for ratio 1 and as PNGs for the others; for any
-// other ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
-QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
-                   const std::string& what) {
-    const int pixels = std::max(1, qRound(size * devicePixelRatio));
-    QImage image;
-    const QResource runs(QStringLiteral("%1/%2.rle").arg(picture).arg(pixels));
-    if (runs.isValid()) {
-        image = unpackRuns(runs, pixels);
-        if (image.isNull()) {
-            throw IException(what + " cannot be read");
-        }
-    } else {
-        // Named formats and no guessing: a guess would load every image plugin to ask it.
-        QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
-        png.setAutoDetectImageFormat(false);
-        image = png.read();
-    }
-    if (image.isNull()) {
-        QImageReader svg(picture + QStringLiteral(".svg"), "svg");
-        svg.setScaledSize(QSize(pixels, pixels));
-        image = svg.read();
-    }
-    if (image.isNull()) {
-        throw IException(what + " cannot be read");
-    }
-    image.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
-    return image;
-}
-
-// The resource path of a picture without its suffix; raises when the resources have no such one.
-QString picturePath(const char* folder, unsigned long id, const std::string& what) {
-    const QString path = QStringLiteral(":/tallix/%1/%2").arg(QLatin1String(folder)).arg(id);
-    if (!QResource(path + QStringLiteral(".svg")).isValid()) {
-        throw IException(what + " is not among the program's resources");
-    }
-    return path;
-}
-
 }  // namespace
 
-bool isLargeDisplay(const QScreen* screen) {
-    const QSize display = screen != nullptr ? screen->size() : QSize();
-    return display.width() >= 1024 && display.height() >= 768;
-}
-
 void startWindowSystem() {
-    WindowSystem& system = windowSystem();
-    if (system.application != nullptr) {
+    static QApplication* application = nullptr;
+    if (application != nullptr) {
         return;
     }
+    const IProgramIdentity& identity = ICurrentApplication::current().identity();
     catchEndRequests();
     std::jthread fontConfiguration;  // joined when this returns, before any window measures text
-    system.application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (system.application == nullptr) {
-        requireDisplay();
+    application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        requireDisplay(identity);
         fontConfiguration = readFontConfiguration();
-        system.application = createApplication();
+        application = createApplication(identity);
         // Qt takes the locale from the environment; the calculator's numbers are written with
         // printf and must keep their decimal point under a locale that writes a comma.
         std::setlocale(LC_NUMERIC, "C");
         // Wayland desktops find the window's menu entry, and with it its name and icon, by this.
-        QGuiApplication::setDesktopFileName(QStringLiteral(TALLIX_APP_ID));
+        if (!identity.applicationId.empty()) {
+            QGuiApplication::setDesktopFileName(QString::fromStdString(identity.applicationId));
+        }
     }
     // The loop ends when the last unowned top-level window is destroyed, not when the last
     // visible one closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    watchEndRequests(*system.application);
-    system.style = new ClassicStyle;
-    system.style->setParent(system.application);
-    const std::shared_ptr<const IconImage> icon = cachedIcon(1);
-    QIcon programIcon;
-    programIcon.addPixmap(QPixmap::fromImage(icon->large(1)));
-    programIcon.addPixmap(QPixmap::fromImage(icon->small(1)));
-    QGuiApplication::setWindowIcon(programIcon);
-}
-
-DialogUnits dialogUnits() {
-    const QFontMetrics metrics(QApplication::font());
-    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
-}
-
-void addTopLevel(const FrameWidget* frame) {
-    windowSystem().topLevels.push_back(frame);
-}
-
-void removeTopLevel(const FrameWidget* frame) {
-    auto& topLevels = windowSystem().topLevels;
-    auto found = std::find(topLevels.begin(), topLevels.end(), frame);
-    if (found == topLevels.end()) {
-        return;
+    watchEndRequests(*application);
+    classicStyle();
+    if (identity.iconId != 0) {
+        const std::shared_ptr<const IconImage> icon = cachedIcon(identity.iconId);
+        QIcon programIcon;
+        programIcon.addPixmap(QPixmap::fromImage(icon->large(1)));
+        programIcon.addPixmap(QPixmap::fromImage(icon->small(1)));
+        QGuiApplication::setWindowIcon(programIcon);
     }
-    topLevels.erase(found);
-    if (topLevels.empty()) {
-        // Queued like the quit message, so the loop ends after the current event, and a loop
-        // that has not started yet ends as soon as it does.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    }
-}
-
-QStyle* classicStyle() {
-    return windowSystem().style;
-}
-
-const QImage& IconImage::image(int size, qreal devicePixelRatio) const {
-    const int pixels = std::max(1, qRound(size * devicePixelRatio));
-    auto found = images_.find({size, pixels});
-    if (found == images_.end()) {
-        found = images_
-                    .emplace(std::pair(size, pixels),
-                             loadPicture(picture_, size, devicePixelRatio, name_))
-                    .first;
-    }
-    return found->second;
-}
-
-std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId) {
-    const std::string what = "icon " + std::to_string(iconId);
-    return std::make_shared<const IconImage>(picturePath("icons", iconId, what), what);
-}
-
-QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio) {
-    const std::string what = "bitmap " + std::to_string(bitmapId);
-    return loadPicture(picturePath("bitmaps", bitmapId, what), 32, devicePixelRatio, what);
-}
-
-std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
-    std::weak_ptr<const IconImage>& cached = windowSystem().iconCache[iconId];
-    std::shared_ptr<const IconImage> icon = cached.lock();
-    if (icon == nullptr) {
-        icon = loadIconImage(iconId);
-        cached = icon;
-    }
-    return icon;
 }
 
 }  // namespace tallix
