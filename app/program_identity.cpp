@@ -11,8 +11,9 @@ IProgramIdentity programIdentity(const char* startedAs) {
     identity.name = "tallix";
     identity.iconId = 1;
     identity.noDisplay =
-        std::string("Tallix needs a graphical display and found none (DISPLAY is not set); to run "
-                    "it without one, start it under a virtual display: xvfb-run ") +
+        std::string(
+            "Tallix needs a graphical display and found none (DISPLAY is not set); to run "
+            "it without one, start it under a virtual display: xvfb-run ") +
         startedAs;
     identity.unreachableDisplay = "Tallix cannot show its window: it could not reach %1.";
     return identity;

@@ -116,7 +116,6 @@ void filterLineUpdates(QAccessibleEvent* event) {
     forwardUpdate(event);
 }
 
-
 }  // namespace
 
 void installLineAccessibility() {

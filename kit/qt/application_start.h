@@ -1,4 +1,4 @@
-// The application's start: the end signals caught from the first moment, the display checked and Qt started.
+// The application's start: end signals from the first moment, the display checked, Qt started.
 #pragma once
 
 namespace tallix {

@@ -6,12 +6,12 @@
 
 #include "kit/entry_field.h"
 #include "kit/exception.h"
-#include "qt/frame_widget.h"
 #include "kit/graphic_push_button.h"
-#include "qt/line_widget.h"
-#include "qt/pictures.h"
 #include "kit/push_button.h"
 #include "kit/static_text.h"
+#include "qt/frame_widget.h"
+#include "qt/line_widget.h"
+#include "qt/pictures.h"
 #include "qt/window_data.h"
 
 namespace tallix {

@@ -1,3 +1,4 @@
+// The template reader: a window template from its JSON form, every field checked.
 #include "qt/dialog_template.h"
 
 #include <QJsonArray>

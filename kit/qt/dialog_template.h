@@ -1,3 +1,4 @@
+// The template reader's form of a window template: a frame and its controls, read from JSON.
 #pragma once
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-// Frames built from templates: the frame window and its controls, in the template's units, fonts and colours.
+// Frames built from templates: the frame and its controls in the template's units and look.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>

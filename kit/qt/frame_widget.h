@@ -1,4 +1,4 @@
-// The frame's widget: built from a template (frame_building.cpp), placed (frame_placement.cpp) and routing its events (frame_events.cpp).
+// The frame's widget: built from its template, placed, turning Qt's events into the kit's.
 #pragma once
 
 #include <QMargins>

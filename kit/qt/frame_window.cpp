@@ -1,8 +1,9 @@
+// A frame window: built from the template that its resource identifier names.
 #include "kit/frame_window.h"
 
+#include "qt/application_start.h"
 #include "qt/dialog_template.h"
 #include "qt/frame_widget.h"
-#include "qt/application_start.h"
 
 namespace tallix {
 

@@ -1,3 +1,4 @@
+// Qt's key events turned into the kit's keyboard events and clipboard requests.
 #include "qt/key_translation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The entry field's widget: a display line that shows its text, offers its menu and reports focus.
 #pragma once
 
 #include <QLineEdit>

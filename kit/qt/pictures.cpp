@@ -1,4 +1,4 @@
-// Pictures: the formats they are bound in, loading them for a screen's pixel ratio, the icon cache and fitting a picture to a button.
+// Pictures: their formats, loading for a pixel ratio, the icon cache, fitting them to buttons.
 #include "qt/pictures.h"
 
 #include <QIcon>
@@ -168,7 +168,6 @@ std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
     }
     return icon;
 }
-
 
 void showPicture(QPushButton& button, const QImage& picture) {
     const QRect part = shownPart(picture, pictureRoom(button));

@@ -1,4 +1,4 @@
-// Pictures: the formats they are bound in, loading them for a screen's pixel ratio, the icon cache and fitting a picture to a button.
+// Pictures: their formats, loading for a pixel ratio, the icon cache, fitting them to buttons.
 #pragma once
 
 #include <QImage>

@@ -1,10 +1,11 @@
+// The program's templates looked up by identifier, raising for one that is not there.
 #include "qt/template_table.h"
 
 #include <string>
 #include <utility>
 
-#include "qt/dialog_template.h"
 #include "kit/exception.h"
+#include "qt/dialog_template.h"
 
 namespace tallix {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "qt/frame_widget.h"
-#include "kit/handler.h"
 #include "kit/event.h"
+#include "kit/handler.h"
+#include "qt/frame_widget.h"
 #include "qt/window_data.h"
 
 namespace tallix {

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "qt/dialog_template.h"
 #include "kit/exception.h"
+#include "qt/dialog_template.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "qt/dialog_template.h"
 #include "kit/current_application.h"
 #include "kit/handler.h"
 #include "kit/window.h"
-#include "qt/window_data.h"
 #include "qt/application_start.h"
+#include "qt/dialog_template.h"
 #include "qt/frame_widget.h"
 #include "qt/pictures.h"
+#include "qt/window_data.h"
 
 namespace tallix::test {
 

@@ -1,3 +1,4 @@
+// The copy form of the display's value and the filter for pasted text.
 #include "ui/clipboard_text.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The command table: each keypad button's identifier to its engine operation.
 #include "ui/command_dispatch.h"
 
 #include <array>

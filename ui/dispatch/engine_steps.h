@@ -1,3 +1,4 @@
+// An engine operation as a table's row holds it.
 #pragma once
 
 #include "engine/calculator.h"

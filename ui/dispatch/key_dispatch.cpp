@@ -1,3 +1,4 @@
+// The keyboard's tables: virtual keys and typed characters to engine operations.
 #include "ui/key_dispatch.h"
 
 #include <array>

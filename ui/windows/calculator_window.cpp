@@ -1,3 +1,4 @@
+// The calculator window: the engine's state shown on the template's keypad and lines.
 #include "ui/calculator_window.h"
 
 #include "kit/clipboard.h"

@@ -1,3 +1,4 @@
+// The farewell window, shown once the calculator has closed.
 #include "ui/farewell_window.h"
 
 #include "kit/event.h"

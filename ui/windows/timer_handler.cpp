@@ -1,3 +1,4 @@
+// The handler of timer events.
 #include "ui/timer_handler.h"
 
 #include "kit/event.h"

@@ -1,3 +1,4 @@
+// The calculator's state and every operation on it.
 #pragma once
 
 #include <cstdint>

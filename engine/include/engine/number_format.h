@@ -1,3 +1,4 @@
+// Numbers in the display's two forms: typing and result.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The desktop's clipboard as plain text.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The handler of the user's requests to copy and to paste.
 #pragma once
 
 #include "kit/handler.h"

@@ -1,3 +1,4 @@
+// The handler of command events, which push buttons send.
 #pragma once
 
 #include "kit/handler.h"

@@ -1,3 +1,4 @@
+// An entry field of a frame: a line of text that the program sets.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// An event on its way through a window's handlers, and its command and frame forms.
 #pragma once
 
 namespace tallix {

@@ -1,3 +1,4 @@
+// The kit's error.
 #pragma once
 
 #include <stdexcept>

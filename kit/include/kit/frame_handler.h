@@ -1,3 +1,4 @@
+// The handler of a frame's close request and commands.
 #pragma once
 
 #include "kit/handler.h"

@@ -1,3 +1,4 @@
+// A top-level frame window built from a dialog template.
 #pragma once
 
 #include "kit/resource_id.h"

@@ -1,3 +1,4 @@
+// A push button that shows a picture instead of a caption.
 #pragma once
 
 #include "kit/pointer_handle.h"

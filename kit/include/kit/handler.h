@@ -1,3 +1,4 @@
+// Something that takes part in a window's event routing.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// A key press or release, with the window system's virtual-key codes.
 #pragma once
 
 #include <string>

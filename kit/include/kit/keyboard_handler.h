@@ -1,3 +1,4 @@
+// The handler of key presses, split into virtual keys and characters.
 #pragma once
 
 #include "kit/handler.h"

@@ -1,3 +1,4 @@
+// A handle to a loaded icon.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// A push button of a frame.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The identifier of one of the program's resources.
 #pragma once
 
 namespace tallix {

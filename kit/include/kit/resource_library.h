@@ -1,3 +1,4 @@
+// The program's own resources: its icons.
 #pragma once
 
 #include "kit/pointer_handle.h"

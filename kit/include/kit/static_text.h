@@ -1,3 +1,4 @@
+// A static text of a frame.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A window of the window system: a frame or one of its controls, with handlers and timers.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The copy form of the display's value and the filter for pasted text.
 #pragma once
 
 #include <cstddef>

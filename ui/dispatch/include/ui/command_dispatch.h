@@ -1,3 +1,4 @@
+// The command table: each keypad button's identifier to its engine operation.
 #pragma once
 
 #include "engine/calculator.h"

@@ -1,3 +1,4 @@
+// The keyboard's tables: virtual keys and typed characters to engine operations.
 #pragma once
 
 #include <string_view>

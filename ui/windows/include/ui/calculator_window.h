@@ -1,3 +1,4 @@
+// The calculator window: the engine's state shown on the template's keypad and lines.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The farewell window, shown once the calculator has closed.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The handler of timer events.
 #pragma once
 
 #include "kit/handler.h"
