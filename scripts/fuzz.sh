@@ -23,7 +23,7 @@ mkdir -p "$corpus" "$findings"
 cp "$root"/tests/fuzz/corpus/* "$corpus/"
 
 status=0
-"$build/tests/fuzz/tallix_engine_fuzz" -max_total_time="$seconds" -max_len=128 -timeout=10 \
+"$build/tests/fuzz/tallix_engine_fuzz" -max_total_time="$seconds" -max_len=128 -timeout=10 -dict="$root/tests/fuzz/clipboard.dict" \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "The fuzzer found a fault (status $status); the input is in $findings/." >&2

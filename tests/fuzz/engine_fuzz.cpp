@@ -51,11 +51,16 @@ constexpr std::array<Key, 29> kKeys = {{
 }};
 
 // The clipboard's steps. A quote opens a pasted text that runs to the next lone quote, or to the
-// end of the input; two quotes in a row within it stand for one.
+// end of the input; two quotes in a row within it stand for one, and a backquote doubles the text
+// so far, so that a short input reaches the paste's limit of 1,000 characters ("7```" pastes
+// 7777 7777, "12`````````3" 1,025 characters).
 constexpr char kCopyDisplay = '#';
 constexpr char kCopyMemory = '@';
 constexpr char kPasteAgain = 'v';
 constexpr char kQuote = '"';
+constexpr char kDouble = '`';
+// Doubling stops growing a text here, well past the limit.
+constexpr std::size_t kLongestPaste = 4096;
 
 // Every other byte is a key: its own if it is one of the characters above, otherwise the key at
 // its value modulo 29.
@@ -148,6 +153,12 @@ private:
         std::string text;
         while (next_ < input_.size()) {
             const char c = input_[next_++];
+            if (c == kDouble) {
+                if (text.size() <= kLongestPaste) {
+                    text += text;
+                }
+                continue;
+            }
             if (c == kQuote) {
                 if (next_ == input_.size() || input_[next_] != kQuote) {
                     break;
