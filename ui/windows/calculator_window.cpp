@@ -10,6 +10,7 @@
 #include "ui/command_dispatch.h"
 #include "ui/farewell_window.h"
 #include "ui/key_dispatch.h"
+#include "ui/paste.h"
 
 namespace tallix {
 
@@ -139,11 +140,7 @@ bool CalculatorWindow::copyRequested(IEvent& event) {
 }
 
 bool CalculatorWindow::pasteRequested(IEvent&) {
-    if (const auto keys = pastedKeys(IClipboard::text())) {
-        for (const std::string& key : *keys) {
-            runCharacterKey(calculatorState, key);
-        }
-    }
+    paste(calculatorState, IClipboard::text());
     return true;
 }
 
