@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <map>
@@ -124,6 +125,37 @@ TEST(KeypadCommands, EachKeyReachesTheCommandHookOnce) {
         window->commands.clear();
         QTest::mouseClick(key, Qt::LeftButton);
         EXPECT_EQ(window->commands, std::vector<unsigned long>{id});
+    }
+}
+
+// A key pressed through its accessibility action, as a screen reader's user presses it, runs its
+// command before the press returns, once for every press, however fast the presses follow.
+TEST(KeypadCommands, EachPressOfTheActionRunsTheCommandAtOnce) {
+    struct CountingWindow : CalculatorWindow {
+        std::vector<unsigned long> commands;
+        bool command(ICommandEvent& event) override {
+            commands.push_back(event.commandId());
+            return CalculatorWindow::command(event);
+        }
+    };
+    const QWidgetList before = QApplication::topLevelWidgets();
+    auto* window = new CountingWindow;
+    const QWidgetList frames = test::framesOpenedSince(before, "256");
+    ASSERT_EQ(frames.size(), 1);
+    for (unsigned long id = 1000; id <= 1029; ++id) {
+        if (id == 1001) {
+            continue;
+        }
+        QAccessibleInterface* key =
+            QAccessible::queryAccessibleInterface(test::control(frames.front(), id));
+        ASSERT_NE(key, nullptr) << id;
+        QAccessibleActionInterface* action = key->actionInterface();
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        window->commands.clear();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        action->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->commands, (std::vector<unsigned long>{id, id}));
     }
 }
 
