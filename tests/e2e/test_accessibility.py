@@ -3,44 +3,21 @@
 events on the accessibility bus (AT-SPI), and copy and paste through the X clipboard."""
 
 import subprocess
-import time
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import start_accessibility_bus
+from accessibility_bus import (controls, find_frame, listen, pump_events,
+                               start_accessibility_bus, text_of)
 import pyatspi
 
-from gi.repository import GLib
+from tallix_harness import EXIT_WAIT, TallixTestCase, template
 
-from tallix_harness import EXIT_WAIT, TallixTestCase
 
-# What each key is called and what its tooltip says.
-KEYS = {
-    "Clear": "Clear",
-    "Clear entry": "Clear entry (Delete)",
-    "Backspace": "Backspace (Backspace)",
-    "Open parenthesis": "Open parenthesis (()",
-    "Close parenthesis": "Close parenthesis ())",
-    "Memory clear": "Memory clear",
-    "Memory recall": "Memory recall",
-    "Memory add": "Memory add",
-    "Memory subtract": "Memory subtract",
-    "Square root": "Square root",
-    "Power": "Power (^)",
-    "Reciprocal": "Reciprocal",
-    "Multiply": "Multiply (*)",
-    "Divide": "Divide (/)",
-    "Plus": "Plus (+)",
-    "Minus": "Minus (-)",
-    "Decimal point": "Decimal point (.)",
-    "Equals": "Equals (= or keypad Enter)",
-    "Change sign": "Change sign",
-    **{str(digit): f"Digit {digit} ({digit})" for digit in range(10)},
-}
-LINES = {
-    "Display": "Number typed or result (Ctrl+C copies, Ctrl+V pastes)",
-    "Memory": "The number in memory",
-}
+def names_and_descriptions(kind):
+    """What the calculator's template calls each control of this class, and what its tooltip
+    says."""
+    return {control["name"]: control["description"] for control in template(256)["controls"]
+            if control["class"] == kind}
 
 
 class AccessibilityTest(TallixTestCase):
@@ -50,43 +27,15 @@ class AccessibilityTest(TallixTestCase):
         super().setUp()
         start_accessibility_bus(self)
 
-    # --- the accessibility tree -----------------------------------------------------------
-
     def start_spoken_calculator(self):
         """Starts tallix and returns its window as X and as AT-SPI know it."""
         window = self.start_calculator()
-
-        def frame():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for application in desktop:
-                for child in application or ():
-                    if child is not None and child.name == "Tallix":
-                        return child
-            return None
-
-        return window, self.wait_for(frame, "calculator on the accessibility bus")
-
-    @staticmethod
-    def controls(frame, role):
-        return {child.name: child for child in frame
-                if child is not None and child.getRole() == role}
-
-    @staticmethod
-    def text_of(line):
-        return line.queryText().getText(0, -1)
+        return window, self.wait_for(lambda: find_frame("Tallix"),
+                                     "calculator on the accessibility bus")
 
     def wait_for_text(self, line, text):
-        self.wait_for(lambda: self.text_of(line) == text, f'"{text}" in the {line.name} line',
+        self.wait_for(lambda: text_of(line) == text, f'"{text}" in the {line.name} line',
                       within=EXIT_WAIT)
-
-    def pump_events(self, until, what):
-        context = GLib.MainContext.default()
-        deadline = time.monotonic() + EXIT_WAIT
-        while not until():
-            if time.monotonic() > deadline:
-                self.fail(f"no {what} within {EXIT_WAIT} s")
-            context.iteration(False)
-            time.sleep(0.01)
 
     # --- the clipboard --------------------------------------------------------------------
 
@@ -103,35 +52,25 @@ class AccessibilityTest(TallixTestCase):
 
     # --- the tests ------------------------------------------------------------------------
 
-    def listen(self, kind, source_name):
-        """Collects (type, detail1, any_data) of the events of this kind from the named object,
-        from now on; pump_events delivers them."""
-        heard = []
-
-        def hear(event):
-            if event.source is not None and event.source.name == source_name:
-                heard.append((event.type, event.detail1, event.any_data))
-
-        pyatspi.Registry.registerEventListener(hear, kind)
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
-        return heard
-
     def test_keys_and_lines_are_named_and_the_display_is_spoken(self):
-        focus = self.listen("object:state-changed:focused", "Display")
+        focus = listen(self, "object:state-changed:focused", "Display")
         window, frame = self.start_spoken_calculator()
-        keys = self.controls(frame, pyatspi.ROLE_PUSH_BUTTON)
-        self.assertEqual({name: key.description for name, key in keys.items()}, KEYS)
-        lines = self.controls(frame, pyatspi.ROLE_TEXT)
-        self.assertEqual({name: line.description for name, line in lines.items()}, LINES)
+        keys = controls(frame, pyatspi.ROLE_PUSH_BUTTON)
+        self.assertEqual({name: key.description for name, key in keys.items()},
+                         names_and_descriptions("WC_BUTTON"))
+        self.assertEqual(len(keys), 29)
+        lines = controls(frame, pyatspi.ROLE_TEXT)
+        self.assertEqual({name: line.description for name, line in lines.items()},
+                         names_and_descriptions("WC_ENTRYFIELD"))
         display, memory = lines["Display"], lines["Memory"]
-        self.assertEqual(self.text_of(display), "0.")
-        self.assertEqual(self.text_of(memory), "0.")
+        self.assertEqual(text_of(display), "0.")
+        self.assertEqual(text_of(memory), "0.")
 
         # The screen reader follows the display while the window has the keyboard focus: it is
         # told so when the window gets the focus, and finds it so when it asks.
         self.wait_for_focus(window)
-        self.pump_events(lambda: any(detail == 1 for _, detail, _ in focus),
-                         "focus event for the display")
+        pump_events(self, lambda: any(detail == 1 for _, detail, _ in focus),
+                    "focus event for the display")
         self.assertTrue(display.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertFalse(memory.getState().contains(pyatspi.STATE_FOCUSED))
 
@@ -143,19 +82,19 @@ class AccessibilityTest(TallixTestCase):
         self.wait_for_text(display, "7.")
 
         # A typed key changes the display, and the change is told without the padding.
-        changes = self.listen("object:text-changed", "Display")
+        changes = listen(self, "object:text-changed", "Display")
         self.xdotool("type", "5")
-        self.pump_events(lambda: any(kind == "object:text-changed:insert" and data == "75."
-                                     for kind, _, data in changes),
-                         'text-changed event with "75." for the display')
-        self.assertEqual(self.text_of(display), "75.")
+        pump_events(self, lambda: any(kind == "object:text-changed:insert" and data == "75."
+                                      for kind, _, data in changes),
+                    'text-changed event with "75." for the display')
+        self.assertEqual(text_of(display), "75.")
         self.assertEqual([data for _, _, data in changes if data != data.strip()], [],
                          "a change told with the line's padding")
         self.assert_running()
 
     def test_copy_and_paste_through_the_clipboard(self):
         window, frame = self.start_spoken_calculator()
-        display = self.controls(frame, pyatspi.ROLE_TEXT)["Display"]
+        display = controls(frame, pyatspi.ROLE_TEXT)["Display"]
         self.wait_for_focus(window)
 
         self.xdotool("type", "--delay", "40", "12.5")
@@ -174,7 +113,7 @@ class AccessibilityTest(TallixTestCase):
         self.xdotool("key", "shift+Insert")
         self.xdotool("key", "ctrl+Insert")
         self.wait_for(lambda: self.clipboard() == "25", 'copy of "25"', within=EXIT_WAIT)
-        self.assertEqual(self.text_of(display), "25.")
+        self.assertEqual(text_of(display), "25.")
         self.assert_running()
 
 

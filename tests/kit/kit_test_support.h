@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -16,15 +14,9 @@
 #include "kit/window.h"
 #include "kit/window_data.h"
 #include "kit/window_system.h"
+#include "tests/support/qt_event_loop.h"
 
 namespace tallix::test {
-
-// Delivers everything posted so far, deletions included, outside any run loop.
-inline void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 inline QWidget* widgetOf(const IWindow& window) {
     return window.data().widget;
