@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kit/current_application.h"
@@ -14,7 +16,6 @@
 #include "tests/support/keypad_keys.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"
-#include "ui/graphic_keys.h"
 
 namespace tallix {
 namespace {
@@ -57,6 +58,43 @@ TEST_F(CalculatorWindowTest, StartsWithZeroInBothLinesAndAClearState) {
     EXPECT_EQ(state.farewellPending, 1);
 }
 
+// What a screen reader calls each key and line, and what it and the tooltip say of it.
+TEST_F(CalculatorWindowTest, KeysAndLinesHaveTheirNamesAndDescriptions) {
+    std::map<std::string, std::string> expected = {
+        {"Clear", "Clear"},
+        {"Clear entry", "Clear entry (Delete)"},
+        {"Backspace", "Backspace (Backspace)"},
+        {"Open parenthesis", "Open parenthesis (()"},
+        {"Close parenthesis", "Close parenthesis ())"},
+        {"Memory clear", "Memory clear"},
+        {"Memory recall", "Memory recall"},
+        {"Memory add", "Memory add"},
+        {"Memory subtract", "Memory subtract"},
+        {"Square root", "Square root"},
+        {"Power", "Power (^)"},
+        {"Reciprocal", "Reciprocal"},
+        {"Multiply", "Multiply (*)"},
+        {"Divide", "Divide (/)"},
+        {"Plus", "Plus (+)"},
+        {"Minus", "Minus (-)"},
+        {"Decimal point", "Decimal point (.)"},
+        {"Equals", "Equals (= or keypad Enter)"},
+        {"Change sign", "Change sign"},
+        {"Display", "Number typed or result (Ctrl+C copies, Ctrl+V pastes)"},
+        {"Memory", "The number in memory"},
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string name = std::to_string(digit);
+        expected[name] = "Digit " + name + " (" + name + ")";
+    }
+    std::map<std::string, std::string> named;
+    for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        named[control->accessibleName().toStdString()] =
+            control->accessibleDescription().toStdString();
+    }
+    EXPECT_EQ(named, expected);
+}
+
 // The picture a key shows, as 32-bit colour.
 QImage pictureOf(const QAbstractButton& key) {
     return key.icon().pixmap(key.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -80,15 +118,20 @@ bool showsIcon(const QAbstractButton& key, unsigned long icon) {
 }
 
 // Each graphic key shows its own icon of the set, and no other, in place of the template's
-// placeholder bitmap.
+// placeholder bitmap. Which one is stated here by the key's meaning, apart from the window's table,
+// so that a wrong row there shows.
 TEST_F(CalculatorWindowTest, GraphicKeysShowTheirIcons) {
-    for (const auto& [id, icon] : kGraphicKeys) {
-        auto* key = qobject_cast<QAbstractButton*>(test::control(frame, id));
-        ASSERT_NE(key, nullptr) << id;
-        ASSERT_FALSE(key->icon().isNull()) << id;
-        EXPECT_TRUE(key->text().isEmpty()) << id;
+    const std::pair<std::string_view, unsigned long> iconOfKey[] = {
+        {"sqrt", 2}, {"BS", 3}, {"^", 4},  {"*", 5},    {"/", 6},   {"+", 7},
+        {"-", 8},    {".", 9},  {"=", 11}, {"1/x", 10}, {"+/-", 12}};
+    for (const auto& [token, icon] : iconOfKey) {
+        auto* key = qobject_cast<QAbstractButton*>(test::keyOf(frame, token));
+        ASSERT_NE(key, nullptr) << token;
+        ASSERT_FALSE(key->icon().isNull()) << token;
+        EXPECT_TRUE(key->text().isEmpty()) << token;
         for (unsigned long other = 1; other <= 12; ++other) {
-            EXPECT_EQ(showsIcon(*key, other), other == icon) << "key " << id << ", icon " << other;
+            EXPECT_EQ(showsIcon(*key, other), other == icon)
+                << "key " << token << ", icon " << other;
         }
     }
 }
