@@ -1,5 +1,6 @@
 """tallix as a screen reader sees it: the session bus and the accessibility bus (AT-SPI) that a
 test starts for itself, and the tree of windows, controls and events that pyatspi reads there.
+A test derives from AccessibleTestCase, or calls start_accessibility_bus in its own setUp.
 
 Import this before pyatspi: pyatspi belongs to Debian's own Python, and a python3 that comes
 first on PATH may lack it, in which case the test starts again under /usr/bin/python3."""
@@ -18,7 +19,7 @@ except ImportError:
 
 from gi.repository import GLib
 
-from tallix_harness import EXIT_WAIT
+from tallix_harness import EXIT_WAIT, TallixTestCase
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -98,29 +99,49 @@ def middle(accessible):
     return (box.x + box.width / 2, box.y + box.height / 2)
 
 
-# --- events ---------------------------------------------------------------------------------
+# --- a test that looks at tallix through them -------------------------------------------------
 
-def listen(test, kind, source_name):
-    """Collects (type, detail1, any_data) of the events of this kind ("object:text-changed",
-    ...) from the object of this name, from now until `test` ends; pump_events delivers them."""
-    heard = []
+class AccessibleTestCase(TallixTestCase):
+    """A whole-program test with its own session bus and accessibility bus, besides its own
+    screen, and the tree's helpers at hand as methods."""
 
-    def hear(event):
-        if event.source is not None and event.source.name == source_name:
-            heard.append((event.type, event.detail1, event.any_data))
+    controls = staticmethod(controls)
+    text_of = staticmethod(text_of)
 
-    pyatspi.Registry.registerEventListener(hear, kind)
-    test.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
-    return heard
+    def setUp(self):
+        super().setUp()
+        start_accessibility_bus(self)
 
+    def wait_for_frame(self, title):
+        """The window of this title once it is on the bus."""
+        return self.wait_for(lambda: find_frame(title),
+                             f'window "{title}" on the accessibility bus')
 
-def pump_events(test, until, what, within=EXIT_WAIT):
-    """Delivers the events that listen collects until `until()` holds; fails `test` after
-    `within` seconds without it."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + within
-    while not until():
-        if time.monotonic() > deadline:
-            test.fail(f"no {what} within {within} s")
-        context.iteration(False)
-        time.sleep(0.01)
+    def wait_for_text(self, line, text):
+        self.wait_for(lambda: text_of(line) == text, f'"{text}" in the {line.name} line',
+                      within=EXIT_WAIT)
+
+    def listen(self, kind, source_name):
+        """Collects (type, detail1, any_data) of the events of this kind ("object:text-changed",
+        ...) from the object of this name, from now until the test ends; pump_events delivers
+        them."""
+        heard = []
+
+        def hear(event):
+            if event.source is not None and event.source.name == source_name:
+                heard.append((event.type, event.detail1, event.any_data))
+
+        pyatspi.Registry.registerEventListener(hear, kind)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
+        return heard
+
+    def pump_events(self, until, what, within=EXIT_WAIT):
+        """Delivers the events that listen collects until `until()` holds; fails after `within`
+        seconds without it."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + within
+        while not until():
+            if time.monotonic() > deadline:
+                self.fail(f"no {what} within {within} s")
+            context.iteration(False)
+            time.sleep(0.01)

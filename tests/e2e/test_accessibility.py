@@ -6,11 +6,10 @@ import subprocess
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import (controls, find_frame, listen, pump_events,
-                               start_accessibility_bus, text_of)
+from accessibility_bus import AccessibleTestCase
 import pyatspi
 
-from tallix_harness import EXIT_WAIT, TallixTestCase, template
+from tallix_harness import EXIT_WAIT, template
 
 
 def names_and_descriptions(kind):
@@ -20,22 +19,13 @@ def names_and_descriptions(kind):
             if control["class"] == kind}
 
 
-class AccessibilityTest(TallixTestCase):
+class AccessibilityTest(AccessibleTestCase):
     """Each test has its own session bus and accessibility bus, besides its own screen."""
-
-    def setUp(self):
-        super().setUp()
-        start_accessibility_bus(self)
 
     def start_spoken_calculator(self):
         """Starts tallix and returns its window as X and as AT-SPI know it."""
         window = self.start_calculator()
-        return window, self.wait_for(lambda: find_frame("Tallix"),
-                                     "calculator on the accessibility bus")
-
-    def wait_for_text(self, line, text):
-        self.wait_for(lambda: text_of(line) == text, f'"{text}" in the {line.name} line',
-                      within=EXIT_WAIT)
+        return window, self.wait_for_frame("Tallix")
 
     # --- the clipboard --------------------------------------------------------------------
 
@@ -53,24 +43,24 @@ class AccessibilityTest(TallixTestCase):
     # --- the tests ------------------------------------------------------------------------
 
     def test_keys_and_lines_are_named_and_the_display_is_spoken(self):
-        focus = listen(self, "object:state-changed:focused", "Display")
+        focus = self.listen("object:state-changed:focused", "Display")
         window, frame = self.start_spoken_calculator()
-        keys = controls(frame, pyatspi.ROLE_PUSH_BUTTON)
+        keys = self.controls(frame, pyatspi.ROLE_PUSH_BUTTON)
         self.assertEqual({name: key.description for name, key in keys.items()},
                          names_and_descriptions("WC_BUTTON"))
         self.assertEqual(len(keys), 29)
-        lines = controls(frame, pyatspi.ROLE_TEXT)
+        lines = self.controls(frame, pyatspi.ROLE_TEXT)
         self.assertEqual({name: line.description for name, line in lines.items()},
                          names_and_descriptions("WC_ENTRYFIELD"))
         display, memory = lines["Display"], lines["Memory"]
-        self.assertEqual(text_of(display), "0.")
-        self.assertEqual(text_of(memory), "0.")
+        self.assertEqual(self.text_of(display), "0.")
+        self.assertEqual(self.text_of(memory), "0.")
 
         # The screen reader follows the display while the window has the keyboard focus: it is
         # told so when the window gets the focus, and finds it so when it asks.
         self.wait_for_focus(window)
-        pump_events(self, lambda: any(detail == 1 for _, detail, _ in focus),
-                    "focus event for the display")
+        self.pump_events(lambda: any(detail == 1 for _, detail, _ in focus),
+                         "focus event for the display")
         self.assertTrue(display.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertFalse(memory.getState().contains(pyatspi.STATE_FOCUSED))
 
@@ -82,19 +72,19 @@ class AccessibilityTest(TallixTestCase):
         self.wait_for_text(display, "7.")
 
         # A typed key changes the display, and the change is told without the padding.
-        changes = listen(self, "object:text-changed", "Display")
+        changes = self.listen("object:text-changed", "Display")
         self.xdotool("type", "5")
-        pump_events(self, lambda: any(kind == "object:text-changed:insert" and data == "75."
-                                      for kind, _, data in changes),
-                    'text-changed event with "75." for the display')
-        self.assertEqual(text_of(display), "75.")
+        self.pump_events(lambda: any(kind == "object:text-changed:insert" and data == "75."
+                                     for kind, _, data in changes),
+                         'text-changed event with "75." for the display')
+        self.assertEqual(self.text_of(display), "75.")
         self.assertEqual([data for _, _, data in changes if data != data.strip()], [],
                          "a change told with the line's padding")
         self.assert_running()
 
     def test_copy_and_paste_through_the_clipboard(self):
         window, frame = self.start_spoken_calculator()
-        display = controls(frame, pyatspi.ROLE_TEXT)["Display"]
+        display = self.controls(frame, pyatspi.ROLE_TEXT)["Display"]
         self.wait_for_focus(window)
 
         self.xdotool("type", "--delay", "40", "12.5")
@@ -113,7 +103,7 @@ class AccessibilityTest(TallixTestCase):
         self.xdotool("key", "shift+Insert")
         self.xdotool("key", "ctrl+Insert")
         self.wait_for(lambda: self.clipboard() == "25", 'copy of "25"', within=EXIT_WAIT)
-        self.assertEqual(text_of(display), "25.")
+        self.assertEqual(self.text_of(display), "25.")
         self.assert_running()
 
 

@@ -17,10 +17,10 @@ import time
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import children, find_frame, line_text, middle, start_accessibility_bus
+from accessibility_bus import AccessibleTestCase, children, line_text, middle
 import pyatspi
 
-from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
+from tallix_harness import EXIT_WAIT, WINDOW_WAIT
 
 # How far a drag on a title bar takes the pointer, in steps of this many pixels across and down.
 DRAG_STEPS = 5
@@ -95,13 +95,12 @@ class Weston:
         return env
 
 
-class WaylandTest(TallixTestCase):
+class WaylandTest(AccessibleTestCase):
     """Each test has weston, a session bus and an accessibility bus of its own, besides its
     own X screen."""
 
     def setUp(self):
         super().setUp()
-        start_accessibility_bus(self)
         width, height = self.xdotool("getdisplaygeometry").split()
         self.screen_width, self.screen_height = int(width), int(height)
         # weston's output leaves a strip of the X screen free below it to park the pointer in.
@@ -264,8 +263,7 @@ class WaylandTest(TallixTestCase):
         """Starts tallix on weston and returns its calculator as AT-SPI knows it and its area
         on weston's output, once it has the keyboard."""
         self.start(env=self.weston.client_env())
-        calculator = self.wait_for(lambda: find_frame("Tallix"),
-                                   "calculator on the accessibility bus")
+        calculator = self.wait_for_frame("Tallix")
         area = self.window_area()
         # weston gives a new window the keyboard as it maps it.
         self.wait_for(self.keyboard_enters, "keyboard focus on the calculator")
@@ -288,8 +286,7 @@ class WaylandTest(TallixTestCase):
 
     def farewell(self, mark, calculator_area):
         """The farewell that follows the calculator, once it has the keyboard."""
-        farewell = self.wait_for(lambda: find_frame("Good-bye"),
-                                 "farewell on the accessibility bus")
+        farewell = self.wait_for_frame("Good-bye")
         self.wait_for(lambda: self.keyboard_enters(mark), "keyboard focus on the farewell")
         self.assert_running()
         return farewell, self.window_area(unlike=calculator_area)
