@@ -63,10 +63,10 @@ struct KeyCase {
 class VirtualKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(VirtualKeys, Act) {
-    Calculator recorded;
-    type(recorded.state, GetParam().before);
-    EXPECT_TRUE(runVirtualKey(recorded.state, GetParam().key));
-    EXPECT_EQ(recorded.displayLine(), GetParam().display);
+    Calculator calculator;
+    type(calculator.state, GetParam().before);
+    EXPECT_TRUE(runVirtualKey(calculator.state, GetParam().key));
+    EXPECT_EQ(calculator.displayLine(), GetParam().display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(VirtualKeys, DeleteKeepsTheStackLikeClearEntry) {
-    Calculator recorded;
-    type(recorded.state, "12+3");
-    runVirtualKey(recorded.state, IKeyboardEvent::deleteKey);
-    type(recorded.state, "4=");
-    EXPECT_EQ(recorded.displayLine(), padded("16."));
+    Calculator calculator;
+    type(calculator.state, "12+3");
+    runVirtualKey(calculator.state, IKeyboardEvent::deleteKey);
+    type(calculator.state, "4=");
+    EXPECT_EQ(calculator.displayLine(), padded("16."));
 }
 
 // Keys without a meaning are consumed (answered true) and change nothing.
@@ -100,19 +100,19 @@ TEST(Keyboard, KeysWithoutAMeaningChangeNothing) {
         IKeyboardEvent::f24};
     const std::vector<std::string> characters = {"x", "X",  ",",  "a",  "Z",  " ",       "%",
                                                  "",  "12", "+-", "\t", "\r", "\xc3\xa9"};
-    Calculator recorded;
-    type(recorded.state, "12+3");
-    const auto before = test::describe(recorded.state);
-    recorded.output.forget();
+    Calculator calculator;
+    type(calculator.state, "12+3");
+    const auto before = test::describe(calculator.state);
+    calculator.output.forget();
 
     for (IKeyboardEvent::VirtualKey key : virtualKeys) {
-        EXPECT_TRUE(runVirtualKey(recorded.state, key)) << key;
+        EXPECT_TRUE(runVirtualKey(calculator.state, key)) << key;
     }
     for (const std::string& character : characters) {
-        EXPECT_TRUE(runCharacterKey(recorded.state, character)) << character;
+        EXPECT_TRUE(runCharacterKey(calculator.state, character)) << character;
     }
-    EXPECT_EQ(test::describe(recorded.state), before);
-    EXPECT_TRUE(recorded.output.displayTexts.empty() && recorded.output.memoryTexts.empty());
+    EXPECT_EQ(test::describe(calculator.state), before);
+    EXPECT_TRUE(calculator.output.displayTexts.empty() && calculator.output.memoryTexts.empty());
 }
 
 }  // namespace
