@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/keyboard_event.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/keypad_keys.h"
 #include "tests/support/state_checks.h"
