@@ -263,6 +263,20 @@ class TallixTestCase(unittest.TestCase):
         self.assert_running()
         return farewell
 
+    # --- the clipboard --------------------------------------------------------------------
+
+    def clipboard(self):
+        """What the clipboard holds as text, or None while nobody serves it."""
+        result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def offer(self, text):
+        """Puts text on the clipboard as another program would; xclip stays to serve it until
+        someone else takes the clipboard or the screen ends."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-i"],
+                       input=text.encode(), env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=EXIT_WAIT, check=True)
+
     # --- a window manager -----------------------------------------------------------------
 
     def start_window_manager(self):

@@ -2,7 +2,6 @@
 """tallix as a screen reader and the clipboard see it: the names, texts, focus, actions and
 events on the accessibility bus (AT-SPI), and copy and paste through the X clipboard."""
 
-import subprocess
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
@@ -26,19 +25,6 @@ class AccessibilityTest(AccessibleTestCase):
         """Starts tallix and returns its window as X and as AT-SPI know it."""
         window = self.start_calculator()
         return window, self.wait_for_frame("Tallix")
-
-    # --- the clipboard --------------------------------------------------------------------
-
-    def clipboard(self):
-        result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
-        return result.stdout.decode() if result.returncode == 0 else None
-
-    def offer(self, text):
-        """Puts text on the clipboard as another program would; xclip stays to serve it until
-        someone else takes the clipboard or the screen ends."""
-        subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-i"],
-                       input=text.encode(), env=self.env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=EXIT_WAIT, check=True)
 
     # --- the tests ------------------------------------------------------------------------
 
