@@ -3,20 +3,16 @@
 manager, and what Orca says as keys are typed, clicked and pressed through their actions, as
 the menus open and as the farewell window appears."""
 
-import json
-import os
 import re
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import start_accessibility_bus
+from accessibility_bus import AccessibleTestCase
 import pyatspi
 
 from screen_reader import ScreenReader
-from tallix_harness import TallixTestCase
+from tallix_harness import template
 
-FAREWELL_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                 "resources", "dialogs", "257.json")
 # What a screen reader says for a value: digits with a point, or one of the two messages.
 VALUE = re.compile(r"^-?[0-9.e+-]+$|!!!$")
 
@@ -29,37 +25,18 @@ def spoken(text):
 
 def farewell_texts_from_top():
     """The farewell window's texts in reading order, top to bottom and then left to right."""
-    with open(FAREWELL_TEMPLATE, encoding="utf-8") as template:
-        controls = json.load(template)["controls"]
-    texts = [control for control in controls if control["class"] == "WC_STATIC"]
+    texts = [control for control in template(257)["controls"] if control["class"] == "WC_STATIC"]
     texts.sort(key=lambda control: (-(control["y"] + control["height"]), control["x"]))
     return [control["text"] for control in texts]
 
 
-class SpeechTest(TallixTestCase):
+class SpeechTest(AccessibleTestCase):
     """One Orca and one tallix for every check: starting Orca is the slow part."""
 
     def setUp(self):
         super().setUp()
-        start_accessibility_bus(self)
         self.start_window_manager()
         self.orca = ScreenReader(self)
-
-    def frame(self, name):
-        def find():
-            for application in pyatspi.Registry.getDesktop(0):
-                for child in application or ():
-                    if child is not None and child.name == name:
-                        return child
-            return None
-        return self.wait_for(find, f'window "{name}" on the accessibility bus')
-
-    @staticmethod
-    def control(frame, name, role):
-        for child in frame:
-            if child is not None and child.name == name and child.getRole() == role:
-                return child
-        raise AssertionError(f'no {role} named "{name}" in {frame.name}')
 
     def click(self, control, button="1"):
         extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -82,9 +59,10 @@ class SpeechTest(TallixTestCase):
 
     def test_orca_speaks_results_memory_menus_and_the_farewell(self):
         calculator = self.start_calculator()
-        frame = self.frame("Tallix")
-        display = self.control(frame, "Display", pyatspi.ROLE_TEXT)
-        memory = self.control(frame, "Memory", pyatspi.ROLE_TEXT)
+        frame = self.wait_for_frame("Tallix")
+        lines = self.controls(frame, pyatspi.ROLE_TEXT)
+        keys = self.controls(frame, pyatspi.ROLE_PUSH_BUTTON)
+        display, memory = lines["Display"], lines["Memory"]
         self.wait_for_focus(calculator)
         # Orca reads the display as the window gets the focus; what follows is new.
         self.hear(display.description)
@@ -97,12 +75,12 @@ class SpeechTest(TallixTestCase):
                          "an utterance with the line's padding")
 
         # A clicked memory key: the memory line's new value with its name.
-        self.click(self.control(frame, "Memory add", pyatspi.ROLE_PUSH_BUTTON))
+        self.click(keys["Memory add"])
         said = self.hear("Memory 19.")
         self.assertNotIn("19", [spoken(text) for text in said], "the result was spoken twice")
 
         # A key pressed through its action, as a screen reader's user presses it.
-        clear = self.control(frame, "Clear", pyatspi.ROLE_PUSH_BUTTON).queryAction()
+        clear = keys["Clear"].queryAction()
         clear.doAction(0)
         self.hear("0.")
 
