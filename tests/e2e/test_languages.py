@@ -8,16 +8,16 @@ import tempfile
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import start_accessibility_bus
+from accessibility_bus import AccessibleTestCase, children
 import pyatspi
 
-from tallix_harness import EXIT_WAIT, TALLIX, TallixTestCase
+from tallix_harness import EXIT_WAIT, TALLIX
 from test_failures import free_x_display
 
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
 
-class LanguageTest(TallixTestCase):
+class LanguageTest(AccessibleTestCase):
     def setUp(self):
         super().setUp()
         for name in LANGUAGE_VARIABLES:
@@ -36,22 +36,21 @@ class LanguageTest(TallixTestCase):
     # --- the accessibility bus ------------------------------------------------------------
 
     def window_on_bus(self, title):
-        """The window of the running tallix with this title, as the accessibility bus has it."""
+        """The window with this title of the tallix running now (not of one ended before it), as
+        the accessibility bus has it."""
         def find():
-            for application in pyatspi.Registry.getDesktop(0):
-                if application is None or application.get_process_id() != self.tallix.pid:
-                    continue
-                for child in application:
-                    if child is not None and child.name == title:
-                        return child
+            for application in children(pyatspi.Registry.getDesktop(0)):
+                if application.get_process_id() == self.tallix.pid:
+                    for window in children(application):
+                        if window.name == title:
+                            return window
             return None
         return self.wait_for(find, f'window "{title}" on the accessibility bus')
 
     @staticmethod
-    def controls(frame):
+    def descriptions(frame):
         """(role, name) -> description of every control of the window."""
-        return {(child.getRole(), child.name): child.description for child in frame
-                if child is not None}
+        return {(child.getRole(), child.name): child.description for child in children(frame)}
 
     def run_calculator(self, env):
         """Starts tallix and returns its frame on the accessibility bus, its controls and its
@@ -59,12 +58,11 @@ class LanguageTest(TallixTestCase):
         self.start(env=env)
         window = self.wait_for_window("Tallix")
         frame = self.window_on_bus("Tallix")
-        return window, frame, self.controls(frame), self.settled_picture(window)
+        return window, frame, self.descriptions(frame), self.settled_picture(window)
 
     # --- the tests ------------------------------------------------------------------------
 
     def test_german_is_heard_while_the_windows_stay_as_they_are(self):
-        start_accessibility_bus(self)
         german = {**self.env, **self.german_locale()}
 
         # LANGUAGE comes first: English, though the locale is German.
@@ -91,8 +89,7 @@ class LanguageTest(TallixTestCase):
         self.assertEqual(picture, english_picture, "the window looks different in German")
 
         # Numbers keep their point, though the German locale writes a comma.
-        display = next(child for child in frame
-                       if child is not None and child.name == "Anzeige").queryText()
+        display = self.controls(frame, text)["Anzeige"].queryText()
         self.wait_for_focus(window)
         self.xdotool("type", "--delay", "40", "1.25+0.25=")
         self.wait_for(lambda: display.getText(0, -1) == "1.5", '"1.5" in the display',
@@ -100,8 +97,8 @@ class LanguageTest(TallixTestCase):
 
         # The farewell window keeps its title and texts; its button keeps the name it shows.
         farewell = self.close_calculator(window)
-        texts = {child.name: child.description for child in self.window_on_bus("Good-bye")
-                 if child is not None}
+        texts = {child.name: child.description
+                 for child in children(self.window_on_bus("Good-bye"))}
         self.assertEqual(texts["Good-bye"], "Tallix schließen (Eingabetaste)")
         self.assertEqual(texts["Tallix, v 1.02"], "Programmname und Version")
         self.wait_for_focus(farewell)
