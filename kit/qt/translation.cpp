@@ -8,9 +8,10 @@ namespace tallix {
 
 namespace {
 
-// Null while the program speaks English.
-std::unique_ptr<QTranslator>& catalogue() {
-    static std::unique_ptr<QTranslator> loaded;
+// Null while the program speaks English. Like the windows, never deleted while the program
+// runs: a QObject has no business being destroyed after the application's end.
+QTranslator*& catalogue() {
+    static QTranslator* loaded = nullptr;
     return loaded;
 }
 
@@ -21,7 +22,8 @@ bool isEnglish(const std::string& language) {
 }  // namespace
 
 std::string loadTranslation(const std::string& program, const std::vector<std::string>& languages) {
-    catalogue().reset();
+    delete catalogue();
+    catalogue() = nullptr;
     if (program.empty()) {
         return {};
     }
@@ -29,12 +31,12 @@ std::string loadTranslation(const std::string& program, const std::vector<std::s
         if (isEnglish(language)) {
             return {};
         }
-        // Only this language and its base language (pt_BR, then pt), never the bare name
-        // that QTranslator would try last.
+        // The language, then its base language: QTranslator drops the name's last part until
+        // a catalogue is found (tallix_pt_BR, tallix_pt, tallix; there is no bare one).
         auto translator = std::make_unique<QTranslator>();
         const QString name = QString::fromStdString(program + "_" + language);
         if (translator->load(name, QStringLiteral(":/tallix/i18n"), QStringLiteral("_"))) {
-            catalogue() = std::move(translator);
+            catalogue() = translator.release();
             return language;
         }
     }
@@ -42,7 +44,7 @@ std::string loadTranslation(const std::string& program, const std::vector<std::s
 }
 
 QString translated(const char* context, const QString& text) {
-    const std::unique_ptr<QTranslator>& translator = catalogue();
+    const QTranslator* translator = catalogue();
     if (translator == nullptr || text.isEmpty()) {
         return text;
     }
