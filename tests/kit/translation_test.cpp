@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct LanguageCase {
     std::map<std::string, std::string> environment;
     std::vector<std::string> languages;
 };
+
+// Named by its row in test lists, rather than by its bytes.
+void PrintTo(const LanguageCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PreferredLanguages : public testing::TestWithParam<LanguageCase> {};
 
