@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "qt/accessibility.h"
+#include "qt/translation.h"
 
 namespace tallix {
 
@@ -110,14 +111,15 @@ void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu->setFont(QApplication::font(menu));
     std::vector<std::pair<QAction*, MenuCommand>> actions;
     for (const MenuItem& item : menu_) {
-        actions.emplace_back(menu->addAction(item.text), item.command);
+        actions.emplace_back(menu->addAction(translated(TALLIX_TEMPLATE_CONTEXT, item.text)),
+                             item.command);
     }
     // A screen reader does not see a popup menu appear; it is told of the menu and its items once
     // the menu is on the screen and takes the keys.
     if (!menuAnnouncement_.isEmpty()) {
         QStringList items;
-        for (const MenuItem& item : menu_) {
-            items.append(item.text);
+        for (const auto& [action, command] : actions) {
+            items.append(action->text());
         }
         QTimer::singleShot(0, menu, [this, items] {
             announce_(menuAnnouncement_.arg(items.join(QStringLiteral(", "))));
