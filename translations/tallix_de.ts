@@ -357,6 +357,18 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its name, read by screen readers</extracomment>
         <translation>Adresse für E-Mails tallix@example.com</translation>
     </message>
+    <message>
+        <source>Menu: %1</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: spoken by screen readers when its right-click menu opens; %1 lists the menu&apos;s items
+----------
+Window &quot;Tallix&quot;, line 1030: spoken by screen readers when its right-click menu opens; %1 lists the menu&apos;s items</extracomment>
+        <translation>Menü: %1</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1030: spoken by screen readers when its value changes; %1 is the new value</extracomment>
+        <translation>Speicher %1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -22,8 +22,8 @@ LineWidget::LineWidget(const ControlTemplate& control, QWidget* frame, MenuReque
     : QLineEdit(frame),
       menu_(control.menu),
       onMenu_(std::move(onMenu)),
-      announcement_(control.announcement),
-      menuAnnouncement_(control.menuAnnouncement),
+      announcement_(translated(TALLIX_TEMPLATE_CONTEXT, control.announcement)),
+      menuAnnouncement_(translated(TALLIX_TEMPLATE_CONTEXT, control.menuAnnouncement)),
       announce_(std::move(announce)) {
     installLineAccessibility();
     setContextMenuPolicy(menu_.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);

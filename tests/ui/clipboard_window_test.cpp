@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -205,6 +206,24 @@ TEST_F(GermanClipboardTest, MenusSpeakTheUsersLanguage) {
     useMenu(displayLine, "Einf\u00fcgen");
     EXPECT_EQ(display(), "6.5");
     EXPECT_EQ(useMenu(memoryLine, QString()), (std::vector<std::string>{"Kopieren"}));
+}
+
+// What a screen reader is told of a new memory value comes in German too.
+TEST_F(GermanClipboardTest, MemoryIsAnnouncedInTheUsersLanguage) {
+    type("2.5");
+    auto* memoryPlus = qobject_cast<QAbstractButton*>(test::keyOf(frame, "M+"));
+    ASSERT_NE(memoryPlus, nullptr);
+    memoryPlus->click();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frame);
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> notifications;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* bar = window->child(i);
+        if (bar != nullptr && bar->role() == QAccessible::StatusBar && bar->childCount() == 1) {
+            notifications.push_back(bar->child(0)->text(QAccessible::Name).toStdString());
+        }
+    }
+    EXPECT_EQ(notifications, std::vector<std::string>{"Speicher 2.5"});
 }
 
 // The lines are displays: dragging or double-clicking selects nothing.

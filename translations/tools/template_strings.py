@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes what the window templates give screen readers and menus as a C++ source of
-QT_TRANSLATE_NOOP entries, the form lupdate reads: the controls' names and descriptions and the
-items of their menus, each with a comment that tells the translator where it is shown.
+QT_TRANSLATE_NOOP entries, the form lupdate reads: the controls' names and descriptions, the
+items of their menus and what screen readers are told when a value changes or a menu opens,
+each with a comment that tells the translator where it is shown.
 
 A name that repeats the control's caption (the digits, "Good-bye") is the caption, which is
 never translated, so it is not offered.
@@ -45,6 +46,14 @@ def strings_of(template):
                     "tooltip; a key in brackets is the keyboard's key that does the same")
         for item in control.get("menu", []):
             yield item["text"], f"{where}: an item of its right-click menu"
+        # "%1" alone, the new value spoken as it is, has no words to translate.
+        if any(c.isalpha() for c in control.get("announcement", "")):
+            yield control["announcement"], (
+                f"{where}: spoken by screen readers when its value changes; %1 is the new value")
+        if any(c.isalpha() for c in control.get("menuAnnouncement", "")):
+            yield control["menuAnnouncement"], (
+                f"{where}: spoken by screen readers when its right-click menu opens; %1 lists "
+                "the menu's items")
 
 
 def main(output, context, paths):
