@@ -11,6 +11,8 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev python3 imagemagick locales
+    # keyboard layouts for the whole-program tests (setxkbmap)
+    x11-xkb-utils
     # real desktops for the whole-program tests: a window manager, a Wayland compositor and
     # Qt's Wayland plugin, dark themes, the accessibility bus, the clipboard
     openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra

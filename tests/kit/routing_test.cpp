@@ -10,6 +10,7 @@
 #include "kit/keyboard_handler.h"
 #include "kit/resource_id.h"
 #include "kit_test_support.h"
+#include "tests/support/keypad_keys.h"
 
 namespace tallix::test {
 namespace {
@@ -116,13 +117,10 @@ TEST_F(RoutingTest, EveryKeypadButtonSendsItsIdentifierAsCommand) {
         }
     } commands;
     commands.handleEventsFor(frame_.get());
-    for (unsigned long id = 1000; id <= 1029; ++id) {
-        if (id == 1001) {
-            continue;
-        }
+    for (const KeypadKey& key : kKeypad) {
         commands.ids.clear();
-        click(id);
-        EXPECT_EQ(commands.ids, std::vector<unsigned long>{id});
+        click(key.command);
+        EXPECT_EQ(commands.ids, std::vector<unsigned long>{key.command}) << key.token;
     }
 }
 
@@ -229,6 +227,9 @@ const KeyCase keyCases[] = {
     {"KeypadPoint", press, Qt::Key_Period, keypad, ".", "character", ".",
      IKeyboardEvent::deleteKey},
     {"KeypadPlus", press, Qt::Key_Plus, keypad, "+", "character", "+", IKeyboardEvent::none},
+    // The decimal key of a comma layout's keypad is the point; the main comma stays a comma.
+    {"KeypadComma", press, Qt::Key_Comma, keypad, ",", "character", ".", IKeyboardEvent::deleteKey},
+    {"MainComma", press, Qt::Key_Comma, {}, ",", "character", ",", IKeyboardEvent::none},
     {"KeypadHomeWithoutNumLock", press, Qt::Key_Home, keypad, "", "virtual", "",
      IKeyboardEvent::home},
     {"CtrlC", press, Qt::Key_C, Qt::ControlModifier, "\x03", "none", "", IKeyboardEvent::none},
