@@ -9,9 +9,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev python3 imagemagick locales
-    # real desktops for the whole-program tests: a window manager, a Wayland compositor and
-    # Qt's Wayland plugin, dark themes, the accessibility bus, the clipboard
-    openbox mutter kwin-x11 wmctrl x11-xserver-utils weston xwayland qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
+    # real desktops for the whole-program tests: window managers and what pagers and display
+    # settings ask of them, a Wayland compositor with its Xwayland and Qt's Wayland plugin,
+    # dark themes, the accessibility bus, the clipboard
+    openbox mutter kwin-x11 wmctrl x11-xserver-utils
+    weston xwayland qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
     at-spi2-core python3-pyatspi dbus-x11 xclip
     # the engine's fuzzer
     clang libclang-rt-14-dev libfuzzer-14-dev
