@@ -1,3 +1,4 @@
+// The display line's text: the value in its form, the error messages, non-finite results.
 #include <cmath>
 #include <string>
 

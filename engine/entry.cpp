@@ -1,3 +1,4 @@
+// Number entry: digits, the decimal point, backspace and clear entry.
 #include <cmath>
 
 #include "engine/calculator.h"

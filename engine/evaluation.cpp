@@ -1,3 +1,4 @@
+// Operators and their left-to-right evaluation, with one level of parentheses.
 #include <cmath>
 #include <limits>
 

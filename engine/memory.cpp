@@ -1,3 +1,4 @@
+// The memory register: MC, MR, M+ and M-.
 #include "engine/calculator.h"
 #include "engine/number_format.h"
 

@@ -1,3 +1,4 @@
+// Numbers in the display's two forms: typing and result.
 #include "engine/number_format.h"
 
 #include <cstdint>

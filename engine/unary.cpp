@@ -1,3 +1,4 @@
+// The functions: sign change, reciprocal and square root.
 #include <cmath>
 
 #include "engine/calculator.h"

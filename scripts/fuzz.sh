@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the engine's fuzz target with clang in its own folder (build-fuzz/, or
 # TALLIX_FUZZ_BUILD_DIR) and runs libFuzzer on it for the given seconds (default 60), starting
-# from the seed corpus in tests/fuzz/corpus. Fails on any finding and names the file that holds
-# it. Further arguments go to cmake's configure step.
+# from the seed corpus in tests/fuzz/corpus, with the words of tests/fuzz/clipboard.dict. Fails
+# on any finding and names the file that holds it. Further arguments go to cmake's configure
+# step.
 #
 # What the fuzzer adds to the corpus stays in the build folder (corpus/), never in the
 # repository, and the next run starts from it again.
@@ -23,7 +24,7 @@ mkdir -p "$corpus" "$findings"
 cp "$root"/tests/fuzz/corpus/* "$corpus/"
 
 status=0
-"$build/tests/fuzz/tallix_engine_fuzz" -max_total_time="$seconds" -max_len=128 -timeout=10 \
+"$build/tests/fuzz/tallix_engine_fuzz" -max_total_time="$seconds" -max_len=128 -timeout=10 -dict="$root/tests/fuzz/clipboard.dict" \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "The fuzzer found a fault (status $status); the input is in $findings/." >&2

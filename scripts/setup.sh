@@ -7,6 +7,8 @@ packages=(
     cmake g++ ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # Qt's translation tools: lupdate, lrelease and their CMake functions
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev python3 imagemagick locales
     # real desktops for the whole-program tests: window managers and what pagers and display

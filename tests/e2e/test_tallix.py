@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The real tallix program on a bare X screen: start, typing, close, farewell, signals."""
 
+import os
 import signal
 import subprocess
 import time
 import unittest
 
-from tallix_harness import EXIT_WAIT, FAREWELL_TIMEOUT, GOODBYE_CENTRE, TallixTestCase
+from tallix_harness import EXIT_WAIT, FAREWELL_TIMEOUT, GOODBYE_CENTRE, TALLIX, TallixTestCase
 
 
 class TallixTest(TallixTestCase):
@@ -82,17 +83,24 @@ class TallixTest(TallixTestCase):
         self.assert_ends_with_0(within=FAREWELL_TIMEOUT + EXIT_WAIT - (time.monotonic() - shown))
 
     def test_no_display_is_told_plainly(self):
+        # The hint to start it under a virtual display names it as it was started: by its path,
+        # or by its name, found on PATH as the installed program is.
         env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
-        self.start(env=env)
-        try:
-            status = self.tallix.wait(timeout=EXIT_WAIT)
-        except subprocess.TimeoutExpired:
-            self.fail("tallix kept running without a display")
-        said = self.output().strip()
-        self.assertEqual(status, 1, said)
-        self.assertEqual(len(said.splitlines()), 1, f"more than one line:\n{said}")
-        self.assertIn("display", said)
-        self.assertNotIn("qt.qpa", said)
+        on_path = dict(env, PATH=os.path.dirname(TALLIX) + os.pathsep + env.get("PATH", ""))
+        for command, environment in ((TALLIX, env), ("tallix", on_path)):
+            with self.subTest(command=command):
+                try:
+                    ended = subprocess.run([command], env=environment, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                           timeout=EXIT_WAIT)
+                except subprocess.TimeoutExpired:
+                    self.fail("tallix kept running without a display")
+                said = ended.stdout.decode().strip()
+                self.assertEqual(ended.returncode, 1, said)
+                self.assertEqual(len(said.splitlines()), 1, f"more than one line:\n{said}")
+                self.assertIn("display", said)
+                self.assertNotIn("qt.qpa", said)
+                self.assertTrue(said.endswith(f"xvfb-run {command}"), said)
 
     def test_sigterm_ends_with_0(self):
         self.start_calculator()

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "kit/classic_look.h"
+#include "qt/classic_look.h"
 
 namespace tallix::test {
 namespace {

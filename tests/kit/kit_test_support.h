@@ -11,13 +11,28 @@
 #include <utility>
 #include <vector>
 
-#include "kit/dialog_template.h"
+#include "kit/current_application.h"
 #include "kit/handler.h"
 #include "kit/window.h"
-#include "kit/window_data.h"
-#include "kit/window_system.h"
+#include "qt/application_start.h"
+#include "qt/dialog_template.h"
+#include "qt/frame_widget.h"
+#include "qt/pictures.h"
+#include "qt/window_data.h"
 
 namespace tallix::test {
+
+// The kit's tests start the window system as the program does, under its name and icon and with
+// its sentences; the kit names no program itself.
+inline const bool identityTold = [] {
+    IProgramIdentity identity;
+    identity.name = "tallix";
+    identity.iconId = 1;
+    identity.noDisplay = "Tallix needs a graphical display and found none";
+    identity.unreachableDisplay = "Tallix cannot show its window: it could not reach %1.";
+    ICurrentApplication::current().setIdentity(identity);
+    return true;
+}();
 
 // Delivers everything posted so far, deletions included, outside any run loop.
 inline void settle() {

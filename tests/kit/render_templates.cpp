@@ -14,8 +14,8 @@
 #include "kit/frame_window.h"
 #include "kit/graphic_push_button.h"
 #include "kit/resource_id.h"
-#include "kit/window_data.h"
-#include "kit/window_system.h"
+#include "qt/pictures.h"
+#include "qt/window_data.h"
 
 using namespace tallix;
 

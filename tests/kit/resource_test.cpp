@@ -3,11 +3,12 @@
 
 #include "kit/current_application.h"
 #include "kit/exception.h"
-#include "kit/frame_widget.h"
 #include "kit/frame_window.h"
 #include "kit/graphic_push_button.h"
 #include "kit/resource_id.h"
 #include "kit_test_support.h"
+#include "qt/frame_widget.h"
+#include "qt/pictures.h"
 
 namespace tallix::test {
 namespace {

@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-#include "kit/classic_look.h"
-#include "kit/dialog_template.h"
 #include "kit/entry_field.h"
 #include "kit/exception.h"
 #include "kit/frame_window.h"
@@ -20,6 +18,8 @@
 #include "kit/resource_id.h"
 #include "kit/static_text.h"
 #include "kit_test_support.h"
+#include "qt/classic_look.h"
+#include "qt/dialog_template.h"
 
 namespace tallix::test {
 namespace {

@@ -4,7 +4,7 @@ this machine: the desktop entry and the AppStream record as the desktop's own to
 and a staged install (DESTDIR) against the list of files it must put in place.
 
 The build folder is named in TALLIX_BUILD; the configured files in TALLIX_DESKTOP_FILE and
-TALLIX_METAINFO_FILE.
+TALLIX_METAINFO_FILE, the languages they are translated into in TALLIX_LANGUAGES (by commas).
 """
 
 import configparser
@@ -20,6 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.environ.get("TALLIX_BUILD", "")
 DESKTOP_FILE = os.environ.get("TALLIX_DESKTOP_FILE", "")
 METAINFO_FILE = os.environ.get("TALLIX_METAINFO_FILE", "")
+LANGUAGES = os.environ.get("TALLIX_LANGUAGES", "").split(",")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 
 
 def desktop_entry(path):
@@ -51,14 +53,52 @@ class InstallTest(unittest.TestCase):
 
     def test_desktop_entry_is_valid(self):
         output = self.run_tool("desktop-file-validate", DESKTOP_FILE)
-        self.assertNotIn("error:", output)
+        self.assertEqual(output, "")
         entry = desktop_entry(DESKTOP_FILE)
         self.assertEqual(entry["Exec"], "tallix")
         self.assertEqual(entry["Categories"], "Utility;Calculator;")
 
     def test_metainfo_is_valid(self):
         output = self.run_tool("appstreamcli", "validate", "--no-net", "--explain", METAINFO_FILE)
-        self.assertNotRegex(output, r"(?m)^E:")
+        # Debian 12's appstreamcli only knows of <developer> by name (an I: line).
+        self.assertNotRegex(output, r"(?m)^[EW]:")
+
+    def test_metainfo_names_its_developer_colours_and_pictures(self):
+        component = ElementTree.parse(METAINFO_FILE).getroot()
+        developer = component.find("developer")
+        self.assertRegex(developer.get("id"), r"^[a-z0-9-]+(\.[a-z0-9-]+)+$")
+        self.assertTrue(developer.findtext("name"))
+        colours = {colour.get("scheme_preference"): colour.text
+                   for colour in component.iterfind("branding/color[@type='primary']")}
+        self.assertEqual(set(colours), {"light", "dark"})
+        for colour in colours.values():
+            self.assertRegex(colour, r"^#[0-9a-f]{6}$")
+        self.assertEqual(component.find("content_rating").get("type"), "oars-1.1")
+        screenshots = component.findall("screenshots/screenshot")
+        self.assertTrue(screenshots)
+        for screenshot in screenshots:
+            caption = screenshot.findtext("caption")
+            self.assertTrue(caption and "\n" not in caption, "a screenshot without a caption")
+
+    def test_desktop_files_speak_every_language(self):
+        # Every text a desktop shows in the user's language has a translation for each one,
+        # in the desktop entry as Key[language], in the record as an element beside the English
+        # one with xml:lang.
+        entry = desktop_entry(DESKTOP_FILE)
+        component = ElementTree.parse(METAINFO_FILE).getroot()
+        for language in LANGUAGES:
+            with self.subTest(language):
+                for key in ("Name", "GenericName", "Comment", "Keywords"):
+                    self.assertTrue(entry.get(f"{key}[{language}]"), f"no {key}[{language}]")
+                self.assertNotEqual(entry[f"Comment[{language}]"], entry["Comment"])
+                for parent_path, tag in (("", "name"), ("", "summary"), ("description", "p"),
+                                         ("screenshots/screenshot", "caption")):
+                    for parent in component.findall(parent_path) if parent_path else [component]:
+                        elements = parent.findall(tag)
+                        self.assertEqual(
+                            len([e for e in elements if e.get(XML_LANG) == language]),
+                            len([e for e in elements if e.get(XML_LANG) is None]),
+                            f"<{tag}> in {language}")
 
     def test_metainfo_names_the_desktop_entry(self):
         # Software centres join the record to the menu entry and the icon by these names.

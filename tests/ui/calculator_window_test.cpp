@@ -10,7 +10,8 @@
 
 #include "kit/current_application.h"
 #include "kit/event.h"
-#include "kit/window_data.h"
+#include "qt/pictures.h"
+#include "qt/window_data.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/keyboard_event.h"
 #include "tests/support/state_checks.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/recorded_state.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-#include "kit/window_system.h"
+#include "qt/application_start.h"
 #include "tests/ui/qt_probe.h"
 #include "ui/calculator_window.h"
 #include "ui/farewell_window.h"

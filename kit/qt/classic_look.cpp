@@ -1,0 +1,121 @@
+// The classic look: the templates' own colours and push buttons, whatever the desktop's theme.
+#include "qt/classic_look.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace tallix {
+
+QPalette classicPalette() {
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor face(204, 204, 204);
+    const QColor shadow(128, 128, 128);
+    const QColor selection(0, 0, 128);
+    QPalette palette;
+    // Every role of every group is set, so that nothing is taken from the desktop's palette.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        palette.setColor(static_cast<QPalette::ColorRole>(role), black);
+    }
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Base, white);
+    palette.setColor(QPalette::AlternateBase, face);
+    palette.setColor(QPalette::ToolTipBase, white);
+    palette.setColor(QPalette::Light, white);
+    palette.setColor(QPalette::Midlight, face.lighter(115));
+    palette.setColor(QPalette::Mid, face.darker(130));
+    palette.setColor(QPalette::Dark, shadow);
+    palette.setColor(QPalette::BrightText, white);
+    palette.setColor(QPalette::Highlight, selection);
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::Link, selection);
+    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    palette.setColor(QPalette::PlaceholderText, shadow);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, shadow);
+    }
+    return palette;
+}
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element != PE_PanelButtonCommand) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool isDefault =
+        button != nullptr && (button->features & QStyleOptionButton::DefaultButton) != 0;
+    const bool sunken = (option->state & (State_Sunken | State_On)) != 0;
+    const QPalette& palette = option->palette;
+    const QRect& rect = option->rect;
+    painter->fillRect(rect, palette.button());
+
+    // The outline and the bevel are the drawing of qDrawPlainRect and qDrawShadePanel, pixel for
+    // pixel at every device pixel ratio, made of filled rectangles: their lines cost three times
+    // as much on every key at every paint. Lengths are rounded to device pixels as they round
+    // them.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const auto pixels = [ratio](int length) { return qRound(ratio * length); };
+    const auto fill = [painter, ratio](int x, int y, int width, int height, const QColor& colour) {
+        painter->fillRect(QRectF(x / ratio, y / ratio, width / ratio, height / ratio), colour);
+    };
+    const int outline = isDefault ? 2 : 1;
+    {
+        const int x = pixels(rect.x());
+        const int y = pixels(rect.y());
+        const int width = pixels(rect.width());
+        const int height = pixels(rect.height());
+        const int line = pixels(outline);
+        const QColor shadow = palette.color(QPalette::Shadow);
+        fill(x, y, width, line, shadow);
+        fill(x, y + height - line, width, line, shadow);
+        fill(x, y + line, line, height - 2 * line, shadow);
+        fill(x + width - line, y + line, line, height - 2 * line, shadow);
+    }
+    // The bevel inside the outline: light above and to the left, dark below and to the right,
+    // the other way round when pressed; each side's lines grow shorter inwards.
+    const QRect face = rect.adjusted(outline, outline, -outline, -outline);
+    const int x = pixels(face.x());
+    const int y = pixels(face.y());
+    const int width = pixels(face.width());
+    const int height = pixels(face.height());
+    const int line = pixels(1);
+    const QColor& upperLeft = palette.color(sunken ? QPalette::Dark : QPalette::Light);
+    const QColor& lowerRight = palette.color(sunken ? QPalette::Light : QPalette::Dark);
+    for (int i = 0; i < line; ++i) {
+        fill(x, y + i, width - 1 - i, 1, upperLeft);
+        fill(x + i, y + line - i, 1, height - 1 - line + i, upperLeft);
+    }
+    for (int i = 0; i < line; ++i) {
+        fill(x + i, y + height - 1 - i, width - i, 1, lowerRight);
+        fill(x + width - 1 - i, y + i, 1, height - line - i, lowerRight);
+    }
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    // A pressed button's caption moves down and to the right, into the sunken face.
+    if (metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical) {
+        return 1;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QStyle* classicStyle() {
+    // A child of the application, so that it lives as long as the windows drawn with it.
+    static QStyle* const style = [] {
+        auto* made = new ClassicStyle;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
+}
+
+}  // namespace tallix

@@ -1,0 +1,32 @@
+// The classic look: the templates' own colours and push buttons, whatever the desktop's theme.
+#pragma once
+
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace tallix {
+
+// The colours the templates were drawn against: black text on light grey window, dialog and
+// button faces, white entry fields. A template that leaves a colour to the system gets these,
+// never the desktop theme's, so a dark theme cannot put white text on a template's pale
+// background.
+QPalette classicPalette();
+
+// Fusion with the push buttons of the templates' system: a flat face in the button's colour
+// inside a thin bevel, sunken while pressed, a heavier outline on the default button. Fusion's
+// gradient would show a template's colour nowhere.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// The style of every window the kit makes, the same under every desktop theme; made on first
+// use, once the application exists.
+QStyle* classicStyle();
+
+}  // namespace tallix

@@ -1,0 +1,147 @@
+// The entry field's widget: a display line that shows its text, offers its menu and reports focus.
+#include "qt/line_widget.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+#include <utility>
+
+#include "qt/accessibility.h"
+
+namespace tallix {
+
+LineWidget::LineWidget(const ControlTemplate& control, QWidget* frame, MenuRequest onMenu)
+    : QLineEdit(frame), menu_(control.menu), onMenu_(std::move(onMenu)) {
+    installLineAccessibility();
+    setContextMenuPolicy(menu_.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
+void LineWidget::showText(const QString& text) {
+    const QString before = value();
+    setText(text);
+    const QString after = value();
+    if (after == before) {
+        return;
+    }
+    announcing_ = true;
+    QAccessibleTextUpdateEvent update(this, 0, before, after);
+    QAccessible::updateAccessibility(&update);
+    announcing_ = false;
+}
+
+QString LineWidget::value() const {
+    return text().trimmed();
+}
+
+void LineWidget::reportFocus() {
+    if (reportsFocus_) {
+        return;
+    }
+    reportsFocus_ = true;
+    window()->installEventFilter(this);
+    announceFocus();
+}
+
+bool LineWidget::showsFocus() const {
+    return reportsFocus_ && isVisible() && window()->isActiveWindow() &&
+           QApplication::focusWidget() == window();
+}
+
+int LineWidget::padding() const {
+    const QString shown = text();
+    int blanks = 0;
+    while (blanks < shown.size() && shown.at(blanks).isSpace()) {
+        ++blanks;
+    }
+    return blanks;
+}
+
+QRect LineWidget::valueCharacterRect(int offset) const {
+    if (offset < 0 || offset >= value().size()) {
+        return QRect();
+    }
+    // The text is drawn right-aligned and the cursor stays at its end, so each character lies
+    // the width of what follows it to the left of the cursor.
+    const QString shown = text();
+    const int index = padding() + offset;
+    const QFontMetrics metrics(font());
+    const QRect end = cursorRect();
+    const int right = end.center().x() - metrics.horizontalAdvance(shown.mid(index + 1));
+    const int width = metrics.horizontalAdvance(shown.at(index));
+    return QRect(right - width, end.top(), width, end.height());
+}
+
+int LineWidget::valueOffsetAt(const QPoint& point) const {
+    const int count = static_cast<int>(value().size());
+    for (int offset = 0; offset < count; ++offset) {
+        if (valueCharacterRect(offset).contains(point)) {
+            return offset;
+        }
+    }
+    return -1;
+}
+
+// The mouse neither selects nor moves the cursor: the line is a display.
+void LineWidget::mousePressEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+void LineWidget::mouseMoveEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+void LineWidget::mouseReleaseEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+void LineWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // On the heap: if the frame goes while the menu is open, the menu goes with it.
+    const QPointer<QMenu> menu = new QMenu(this);
+    // A child would take the line's colours and font; the menu looks like any other.
+    menu->setPalette(QApplication::palette(menu));
+    menu->setFont(QApplication::font(menu));
+    std::vector<std::pair<QAction*, MenuCommand>> actions;
+    for (const MenuItem& item : menu_) {
+        actions.emplace_back(menu->addAction(item.text), item.command);
+    }
+    QAction* chosen = menu->exec(event->globalPos());
+    if (menu.isNull()) {
+        return;
+    }
+    std::optional<MenuCommand> asked;
+    for (const auto& [action, command] : actions) {
+        if (action == chosen) {
+            asked = command;
+        }
+    }
+    delete menu.data();
+    if (asked && onMenu_) {
+        onMenu_(*asked);
+    }
+}
+
+bool LineWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Qt tells of the frame's focus after its focus-in event; the line's report comes after.
+    if (watched == window() && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] { announceFocus(); });
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void LineWidget::announceFocus() {
+    if (showsFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+}  // namespace tallix

@@ -1,0 +1,338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Tallix</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre</extracomment>
+        <translation>Tallix</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>What kind of program it is, shown in menus beside or instead of its name</extracomment>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Pocket calculator for everyday sums</source>
+        <extracomment>One line on the program: the menu&apos;s tooltip and the software centre&apos;s summary</extracomment>
+        <translation>Карманный калькулятор для повседневных расчётов</translation>
+    </message>
+    <message>
+        <source>calculator;arithmetic;maths;math;sum;add;subtract;multiply;divide;square root;memory;</source>
+        <extracomment>Words the menu&apos;s search finds it by: each one translated, separated by semicolons and ending with one</extracomment>
+        <translation>калькулятор;арифметика;математика;сумма;сложить;вычесть;умножить;разделить;квадратный корень;память;</translation>
+    </message>
+    <message>
+        <source>Tallix looks and works like a pocket calculator: a display line, a keypad of 29 keys and a second line that always shows the memory. It takes numbers of up to twelve digits and works out an expression strictly from left to right, without operator precedence, with one level of parentheses.</source>
+        <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
+        <translation>Tallix выглядит и работает как карманный калькулятор: строка экрана, клавиатура из 29 клавиш и вторая строка, которая всегда показывает число в памяти. Он принимает числа длиной до двенадцати цифр и вычисляет выражение строго слева направо, без приоритета операций, с одним уровнем скобок.</translation>
+    </message>
+    <message>
+        <source>Besides the four basic operations it raises to a power, changes the sign, takes the reciprocal and the square root, and keeps one memory register with MC, MR, M+ and M-. It is worked with the mouse or from the keyboard.</source>
+        <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
+        <translation>Помимо четырёх арифметических действий он возводит в степень, меняет знак, вычисляет обратное число и квадратный корень, а также хранит одно число в памяти с клавишами MC, MR, M+ и M-. Им можно пользоваться мышью или с клавиатуры.</translation>
+    </message>
+    <message>
+        <source>The calculator: a display line, a keypad of 29 keys and the memory line</source>
+        <extracomment>The caption of a picture of the program in the software centre</extracomment>
+        <translation>Калькулятор: строка экрана, клавиатура из 29 клавиш и строка памяти</translation>
+    </message>
+    <message>
+        <source>The farewell window that closing the calculator shows</source>
+        <extracomment>The caption of a picture of the program in the software centre</extracomment>
+        <translation>Прощальное окно, которое появляется при закрытии калькулятора</translation>
+    </message>
+</context>
+<context>
+    <name>Templates</name>
+    <message>
+        <source>Clear</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;C&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;C&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;CE&quot;: its name, read by screen readers</extracomment>
+        <translation>Очистить ввод</translation>
+    </message>
+    <message>
+        <source>Clear entry (Delete)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;CE&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Очистить ввод (Delete)</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;(&quot;: its name, read by screen readers</extracomment>
+        <translation>Открывающая скобка</translation>
+    </message>
+    <message>
+        <source>Open parenthesis (()</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;(&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Открывающая скобка (()</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;)&quot;: its name, read by screen readers</extracomment>
+        <translation>Закрывающая скобка</translation>
+    </message>
+    <message>
+        <source>Close parenthesis ())</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;)&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Закрывающая скобка ())</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;MC&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;MC&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Очистить память</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;MR&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;MR&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Считать из памяти</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;M+&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;M+&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Прибавить к памяти</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;M-&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;M-&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Вычесть из памяти</translation>
+    </message>
+    <message>
+        <source>Digit 7 (7)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;7&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 7 (7)</translation>
+    </message>
+    <message>
+        <source>Digit 8 (8)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;8&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 8 (8)</translation>
+    </message>
+    <message>
+        <source>Digit 9 (9)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;9&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 9 (9)</translation>
+    </message>
+    <message>
+        <source>Digit 4 (4)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;4&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 4 (4)</translation>
+    </message>
+    <message>
+        <source>Digit 5 (5)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;5&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 5 (5)</translation>
+    </message>
+    <message>
+        <source>Digit 6 (6)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;6&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 6 (6)</translation>
+    </message>
+    <message>
+        <source>Digit 1 (1)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;1&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 1 (1)</translation>
+    </message>
+    <message>
+        <source>Digit 2 (2)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;2&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 2 (2)</translation>
+    </message>
+    <message>
+        <source>Digit 3 (3)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;3&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 3 (3)</translation>
+    </message>
+    <message>
+        <source>Digit 0 (0)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;0&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Цифра 0 (0)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: its name, read by screen readers</extracomment>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Number typed or result (Ctrl+C copies, Ctrl+V pastes)</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Набранное число или результат (Ctrl+C копирует, Ctrl+V вставляет)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: an item of its right-click menu
+----------
+Window &quot;Tallix&quot;, line 1030: an item of its right-click menu</extracomment>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: an item of its right-click menu</extracomment>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1010, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1010, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Квадратный корень</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1003, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Backspace (Backspace)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1003, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Стереть (Backspace)</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1014, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Степень</translation>
+    </message>
+    <message>
+        <source>Power (^)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1014, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Степень (^)</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1019, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Умножить</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1019, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Умножить (*)</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1020, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1020, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Разделить (/)</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1024, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Plus (+)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1024, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Плюс (+)</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1025, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>Minus (-)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1025, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Минус (-)</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1027, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Десятичная точка</translation>
+    </message>
+    <message>
+        <source>Decimal point (.)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1027, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Десятичная точка (.)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1028, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Equals (= or keypad Enter)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1028, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Равно (= или Enter на цифровой клавиатуре)</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1015, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1015, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Обратное число</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1029, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Сменить знак</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1030: its name, read by screen readers</extracomment>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>The number in memory</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1030: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Число в памяти</translation>
+    </message>
+    <message>
+        <source>Close Tallix (Enter)</source>
+        <extracomment>Window &quot;Good-bye&quot;, key &quot;Good-bye&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>Закрыть Tallix (Enter)</translation>
+    </message>
+    <message>
+        <source>Program name and version</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1001 (&quot;Tallix, v 1.02&quot;): its description, read by screen readers</extracomment>
+        <translation>Название и версия программы</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1002 (&quot;by Morgan Ellery&quot;): its description, read by screen readers</extracomment>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Introduces the web address below</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1003 (&quot;Visit our home page:&quot;): its description, read by screen readers</extracomment>
+        <translation>Предваряет веб-адрес ниже</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1004 (&quot;© 2026 Larkfield Software&quot;): its description, read by screen readers</extracomment>
+        <translation>Авторские права</translation>
+    </message>
+    <message>
+        <source>Web address of Tallix&apos;s home page</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its description, read by screen readers</extracomment>
+        <translation>Веб-адрес домашней страницы Tallix</translation>
+    </message>
+    <message>
+        <source>E-mail address for suggestions</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its description, read by screen readers</extracomment>
+        <translation>Адрес электронной почты для предложений</translation>
+    </message>
+    <message>
+        <source>Terms of distribution</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
+        <translation>Условия распространения</translation>
+    </message>
+</context>
+</TS>

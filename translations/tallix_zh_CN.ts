@@ -1,0 +1,338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Tallix</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre</extracomment>
+        <translation>Tallix</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>What kind of program it is, shown in menus beside or instead of its name</extracomment>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Pocket calculator for everyday sums</source>
+        <extracomment>One line on the program: the menu&apos;s tooltip and the software centre&apos;s summary</extracomment>
+        <translation>日常计算用的袖珍计算器</translation>
+    </message>
+    <message>
+        <source>calculator;arithmetic;maths;math;sum;add;subtract;multiply;divide;square root;memory;</source>
+        <extracomment>Words the menu&apos;s search finds it by: each one translated, separated by semicolons and ending with one</extracomment>
+        <translation>计算器;算术;数学;求和;加;减;乘;除;平方根;存储器;</translation>
+    </message>
+    <message>
+        <source>Tallix looks and works like a pocket calculator: a display line, a keypad of 29 keys and a second line that always shows the memory. It takes numbers of up to twelve digits and works out an expression strictly from left to right, without operator precedence, with one level of parentheses.</source>
+        <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
+        <translation>Tallix 的外观和用法都像一台袖珍计算器：一行显示屏、一个有 29 个键的键盘，以及始终显示存储器内容的第二行。它接受最多十二位的数字，严格从左到右计算表达式，不考虑运算符优先级，支持一层括号。</translation>
+    </message>
+    <message>
+        <source>Besides the four basic operations it raises to a power, changes the sign, takes the reciprocal and the square root, and keeps one memory register with MC, MR, M+ and M-. It is worked with the mouse or from the keyboard.</source>
+        <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
+        <translation>除四则运算外，它还能求幂、切换正负号、求倒数和平方根，并提供一个存储器，可用 MC、MR、M+ 和 M- 操作。可以用鼠标或键盘操作。</translation>
+    </message>
+    <message>
+        <source>The calculator: a display line, a keypad of 29 keys and the memory line</source>
+        <extracomment>The caption of a picture of the program in the software centre</extracomment>
+        <translation>计算器：一行显示屏、29 个键的键盘和存储器行</translation>
+    </message>
+    <message>
+        <source>The farewell window that closing the calculator shows</source>
+        <extracomment>The caption of a picture of the program in the software centre</extracomment>
+        <translation>关闭计算器时显示的告别窗口</translation>
+    </message>
+</context>
+<context>
+    <name>Templates</name>
+    <message>
+        <source>Clear</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;C&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;C&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;CE&quot;: its name, read by screen readers</extracomment>
+        <translation>清除输入</translation>
+    </message>
+    <message>
+        <source>Clear entry (Delete)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;CE&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>清除输入（Delete）</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;(&quot;: its name, read by screen readers</extracomment>
+        <translation>左括号</translation>
+    </message>
+    <message>
+        <source>Open parenthesis (()</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;(&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>左括号（(）</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;)&quot;: its name, read by screen readers</extracomment>
+        <translation>右括号</translation>
+    </message>
+    <message>
+        <source>Close parenthesis ())</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;)&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>右括号（)）</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;MC&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;MC&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>清除存储器</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;MR&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;MR&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>调用存储器</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;M+&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;M+&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>存储器加</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;M-&quot;: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key &quot;M-&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>存储器减</translation>
+    </message>
+    <message>
+        <source>Digit 7 (7)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;7&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 7（7）</translation>
+    </message>
+    <message>
+        <source>Digit 8 (8)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;8&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 8（8）</translation>
+    </message>
+    <message>
+        <source>Digit 9 (9)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;9&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 9（9）</translation>
+    </message>
+    <message>
+        <source>Digit 4 (4)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;4&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 4（4）</translation>
+    </message>
+    <message>
+        <source>Digit 5 (5)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;5&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 5（5）</translation>
+    </message>
+    <message>
+        <source>Digit 6 (6)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;6&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 6（6）</translation>
+    </message>
+    <message>
+        <source>Digit 1 (1)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;1&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 1（1）</translation>
+    </message>
+    <message>
+        <source>Digit 2 (2)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;2&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 2（2）</translation>
+    </message>
+    <message>
+        <source>Digit 3 (3)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;3&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 3（3）</translation>
+    </message>
+    <message>
+        <source>Digit 0 (0)</source>
+        <extracomment>Window &quot;Tallix&quot;, key &quot;0&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>数字 0（0）</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: its name, read by screen readers</extracomment>
+        <translation>显示屏</translation>
+    </message>
+    <message>
+        <source>Number typed or result (Ctrl+C copies, Ctrl+V pastes)</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>输入的数字或结果（Ctrl+C 复制，Ctrl+V 粘贴）</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: an item of its right-click menu
+----------
+Window &quot;Tallix&quot;, line 1030: an item of its right-click menu</extracomment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1001: an item of its right-click menu</extracomment>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1010, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1010, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1003, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>Backspace (Backspace)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1003, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>退格（Backspace）</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1014, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>乘方</translation>
+    </message>
+    <message>
+        <source>Power (^)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1014, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>乘方（^）</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1019, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>乘</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1019, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>乘（*）</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1020, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>除</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1020, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>除（/）</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1024, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>加</translation>
+    </message>
+    <message>
+        <source>Plus (+)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1024, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>加（+）</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1025, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>Minus (-)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1025, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>减（-）</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1027, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Decimal point (.)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1027, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>小数点（.）</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1028, which shows a picture: its name, read by screen readers</extracomment>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>Equals (= or keypad Enter)</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1028, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>等于（= 或数字小键盘的 Enter）</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1015, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1015, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>倒数</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Window &quot;Tallix&quot;, key 1029, which shows a picture: its name, read by screen readers
+----------
+Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>切换正负号</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1030: its name, read by screen readers</extracomment>
+        <translation>存储器</translation>
+    </message>
+    <message>
+        <source>The number in memory</source>
+        <extracomment>Window &quot;Tallix&quot;, line 1030: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>存储器中的数</translation>
+    </message>
+    <message>
+        <source>Close Tallix (Enter)</source>
+        <extracomment>Window &quot;Good-bye&quot;, key &quot;Good-bye&quot;: its description, read by screen readers and shown as its tooltip; a key in brackets is the keyboard&apos;s key that does the same</extracomment>
+        <translation>关闭 Tallix（Enter）</translation>
+    </message>
+    <message>
+        <source>Program name and version</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1001 (&quot;Tallix, v 1.02&quot;): its description, read by screen readers</extracomment>
+        <translation>程序名称和版本</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1002 (&quot;by Morgan Ellery&quot;): its description, read by screen readers</extracomment>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Introduces the web address below</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1003 (&quot;Visit our home page:&quot;): its description, read by screen readers</extracomment>
+        <translation>引出下方的网址</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1004 (&quot;© 2026 Larkfield Software&quot;): its description, read by screen readers</extracomment>
+        <translation>版权声明</translation>
+    </message>
+    <message>
+        <source>Web address of Tallix&apos;s home page</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its description, read by screen readers</extracomment>
+        <translation>Tallix 主页的网址</translation>
+    </message>
+    <message>
+        <source>E-mail address for suggestions</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its description, read by screen readers</extracomment>
+        <translation>用于提交建议的电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Terms of distribution</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
+        <translation>分发条款</translation>
+    </message>
+</context>
+</TS>
