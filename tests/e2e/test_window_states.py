@@ -3,7 +3,6 @@
 maximize, resize and minimize requests under openbox, mutter and kwin, and a screen whose
 resolution changes under the frames, with a window manager and without."""
 
-import os
 import re
 import shutil
 import subprocess
@@ -11,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
+from tallix_harness import EXIT_WAIT, TallixTestCase
 
 # Requests as a pager or a user's shortcut makes them, each group followed by a look at the
 # window: a frame of fixed size stays at its size through all of them, in this order.
