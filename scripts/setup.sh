@@ -11,6 +11,8 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev libxtst-dev python3 imagemagick locales
+    # keyboard layouts for the whole-program tests (setxkbmap)
+    x11-xkb-utils
     # real desktops for the whole-program tests: window managers and what pagers and display
     # settings ask of them, a Wayland compositor with its Xwayland and Qt's Wayland plugin,
     # dark themes, the accessibility bus, the clipboard

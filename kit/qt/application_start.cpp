@@ -48,14 +48,20 @@ extern "C" void onEndRequest(int) {
 }
 
 // SIGTERM and SIGINT end the program with status 0 from the window system's first moment, which
-// is the first thing the program does; starting Qt takes long enough for a signal to arrive.
+// is the first thing the program does; starting Qt takes long enough for a signal to arrive. A
+// signal that was ignored when the program started stays ignored: a shell starts a background
+// job with SIGINT ignored and counts on it staying so.
 void catchEndRequests() {
     struct sigaction action = {};
     action.sa_handler = onEndRequest;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction inherited = {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
 }
 
 // Once the application exists, the signals end the run loop the way a quit message that names

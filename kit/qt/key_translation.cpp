@@ -120,6 +120,11 @@ KeyPress translateKey(const QKeyEvent& event) {
     }
     if (!press.character.empty() && event.modifiers().testFlag(Qt::KeypadModifier)) {
         press.virtualKey = keypadCursorKey(event.key());
+        // The keypad's decimal key types a comma on comma layouts (German, Polish, Brazilian and
+        // others); on the calculator it is the decimal point all the same.
+        if (press.character == ",") {
+            press.character = ".";
+        }
     } else {
         press.virtualKey = virtualKeyOf(event.key());
     }

@@ -16,7 +16,8 @@ struct KeyPress {
 };
 
 // Qt's key event as the window system reported it: a digit or the point of the numeric keypad
-// carries its character together with the cursor-block key the keypad key doubles as.
+// carries its character together with the cursor-block key the keypad key doubles as, and the
+// keypad's decimal key carries the point also where the layout gives it a comma.
 KeyPress translateKey(const QKeyEvent& event);
 
 // IEvent::copy for Ctrl+C and Ctrl+Insert, IEvent::paste for Ctrl+V and Shift+Insert: presses

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The edges of a run: a display that cannot be reached, and SIGTERM or SIGINT at any moment."""
+"""The edges of a run: a display that cannot be reached, and SIGTERM or SIGINT at any moment,
+also when the shell started the program with one of them ignored."""
 
 import os
 import signal
@@ -91,6 +92,31 @@ class FailureTest(TallixTestCase):
                             tallix.kill()
                             tallix.wait()
                     self.assertEqual(tallix.returncode, 0, said)
+
+    def test_signals_ignored_at_start_stay_ignored(self):
+        # A shell starts a background job with SIGINT ignored and relies on it staying so.
+        for ignored, other in ((signal.SIGINT, signal.SIGTERM), (signal.SIGTERM, signal.SIGINT)):
+            with self.subTest(ignored=ignored.name):
+                previous = signal.signal(ignored, signal.SIG_IGN)
+                try:
+                    self.start()
+                finally:
+                    signal.signal(ignored, previous)
+                # Sent again and again while the program starts, until its window shows.
+                while not self.windows("Tallix"):
+                    self.assert_running()
+                    self.tallix.send_signal(ignored)
+                    time.sleep(0.005)
+                calculator = self.wait_for_window("Tallix")
+                self.wait_for_focus(calculator)
+                zero = self.settled_picture(calculator)
+                self.tallix.send_signal(ignored)
+                self.xdotool("type", "7")
+                self.settled_picture(calculator, unlike=zero)
+                self.assert_running()
+                # The other one still ends it as before.
+                self.tallix.send_signal(other)
+                self.assert_ends_with_0()
 
 
 if __name__ == "__main__":

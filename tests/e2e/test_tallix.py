@@ -102,6 +102,33 @@ class TallixTest(TallixTestCase):
                 self.assertNotIn("qt.qpa", said)
                 self.assertTrue(said.endswith(f"xvfb-run {command}"), said)
 
+    def copied(self, expected):
+        """The display's value as Ctrl+C copies it: `expected` as soon as it comes, otherwise
+        what the clipboard holds after a while."""
+        self.xdotool("key", "ctrl+c")
+        deadline = time.monotonic() + EXIT_WAIT
+        while True:
+            result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
+            text = result.stdout.decode() if result.returncode == 0 else None
+            if text == expected or time.monotonic() > deadline:
+                return text
+            time.sleep(0.1)
+
+    def test_keypad_decimal_key_enters_the_point_on_a_comma_layout(self):
+        # The German layout's keypad key types a comma (KP_Separator), with Num Lock on.
+        self.run_tool("setxkbmap", "de")
+        calculator = self.start_calculator()
+        self.wait_for_focus(calculator)
+        self.xdotool("key", "Num_Lock")
+        self.xdotool("key", "--delay", "40", "KP_1", "KP_Separator", "KP_5")
+        self.assertEqual(self.copied("1.5"), "1.5")
+
+        # The main keyboard's comma is no decimal point.
+        self.xdotool("key", "Delete")
+        self.xdotool("type", "--delay", "40", "1,5")
+        self.assertEqual(self.copied("15"), "15")
+        self.assert_running()
+
     def test_sigterm_ends_with_0(self):
         self.start_calculator()
         self.tallix.send_signal(signal.SIGTERM)

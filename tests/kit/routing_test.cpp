@@ -229,6 +229,9 @@ const KeyCase keyCases[] = {
     {"KeypadPoint", press, Qt::Key_Period, keypad, ".", "character", ".",
      IKeyboardEvent::deleteKey},
     {"KeypadPlus", press, Qt::Key_Plus, keypad, "+", "character", "+", IKeyboardEvent::none},
+    // The decimal key of a comma layout's keypad is the point; the main comma stays a comma.
+    {"KeypadComma", press, Qt::Key_Comma, keypad, ",", "character", ".", IKeyboardEvent::deleteKey},
+    {"MainComma", press, Qt::Key_Comma, {}, ",", "character", ",", IKeyboardEvent::none},
     {"KeypadHomeWithoutNumLock", press, Qt::Key_Home, keypad, "", "virtual", "",
      IKeyboardEvent::home},
     {"CtrlC", press, Qt::Key_C, Qt::ControlModifier, "\x03", "none", "", IKeyboardEvent::none},
