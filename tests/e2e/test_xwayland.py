@@ -84,25 +84,27 @@ class XwaylandTest(TallixTestCase):
             return None
         return (columns[0], rows[0], columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1)
 
-    def check_on_output(self, window, name, unlike=None):
-        """The frame of this window, title bar and border included, lies wholly on weston's
-        output, in its lower-left corner."""
-        _, client_height = self.size(window)
-        area = self.settled(self.lit_area, f"settled {name} on weston's output",
+    def check_on_output(self, title, unlike=None):
+        """The frame of the window of this title, title bar and border included, lies wholly on
+        weston's output, in its lower-left corner. Returns the window and its area."""
+        area = self.settled(self.lit_area, f'settled "{title}" on weston\'s output',
                             lambda area: area and area != unlike, within=WINDOW_WAIT)
+        # Looked for once it has settled: the frame may have been mapped anew as a new window.
+        window = self.wait_for_window(title)
+        _, client_height = self.size(window)
         x, y, width, height = area
         self.assertGreaterEqual(height, client_height + TITLE_BAR,
-                                f"the {name}'s frame {area} is cut off at the output's edge")
-        self.assertLessEqual(x, CORNER_SLACK, f"the {name}'s frame {area} is not on the left")
+                                f'"{title}" {area} is cut off at the output\'s edge')
+        self.assertLessEqual(x, CORNER_SLACK, f'"{title}" {area} is not on the left')
         self.assertGreaterEqual(y + height, OUTPUT[1] - CORNER_SLACK,
-                                f"the {name}'s frame {area} is not at the bottom")
-        return area
+                                f'"{title}" {area} is not at the bottom')
+        return window, area
 
     def test_frames_are_wholly_on_the_output_under_xwayland(self):
-        calculator = self.start_calculator()
-        area = self.check_on_output(calculator, "calculator")
-        farewell = self.close_calculator(calculator)
-        self.check_on_output(farewell, "farewell", unlike=area)
+        self.start()
+        calculator, area = self.check_on_output("Tallix")
+        self.close_calculator(calculator)
+        farewell, _ = self.check_on_output("Good-bye", unlike=area)
         self.close(farewell)
         self.assert_ends_with_0()
 
