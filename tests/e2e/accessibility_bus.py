@@ -1,5 +1,6 @@
-"""The session bus and the accessibility bus (AT-SPI) of a test that looks at tallix as a
-screen reader does: each test starts its own and points pyatspi at them.
+"""tallix as a screen reader sees it: the session bus and the accessibility bus (AT-SPI) that a
+test starts for itself, and the tree of windows, controls and events that pyatspi reads there.
+A test derives from AccessibleTestCase, or calls start_accessibility_bus in its own setUp.
 
 Import this before pyatspi: pyatspi belongs to Debian's own Python, and a python3 that comes
 first on PATH may lack it, in which case the test starts again under /usr/bin/python3."""
@@ -7,18 +8,23 @@ first on PATH may lack it, in which case the test starts again under /usr/bin/py
 import os
 import subprocess
 import sys
+import time
 
 try:
-    import pyatspi  # noqa: F401
+    import pyatspi
 except ImportError:
     if sys.executable != "/usr/bin/python3" and os.access("/usr/bin/python3", os.X_OK):
         os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
     raise
 
-from tallix_harness import EXIT_WAIT
+from gi.repository import GLib
+
+from tallix_harness import EXIT_WAIT, TallixTestCase
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
+
+# --- the buses ------------------------------------------------------------------------------
 
 def end_process(process):
     if process.stdout is not None:
@@ -49,3 +55,93 @@ def start_accessibility_bus(test):
     # pyatspi finds the buses through these when it is first used.
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
         os.environ[name] = test.env[name]
+
+
+# --- the tree -------------------------------------------------------------------------------
+
+def children(accessible):
+    """The accessible's children that are there; a child that went meanwhile reads as None."""
+    return [child for child in accessible or () if child is not None]
+
+
+def find_frame(title):
+    """The top-level window of this title of any application on the bus, or None."""
+    for application in pyatspi.Registry.getDesktop(0):
+        for window in children(application):
+            if window.name == title:
+                return window
+    return None
+
+
+def controls(frame, role):
+    """The frame's controls of this role (pyatspi.ROLE_PUSH_BUTTON, ROLE_TEXT, ...) by name."""
+    return {child.name: child for child in children(frame) if child.getRole() == role}
+
+
+def text_of(accessible):
+    """The whole text of a line or text, as a screen reader reads it."""
+    return accessible.queryText().getText(0, -1)
+
+
+def line_text(frame, name):
+    """The text of the frame's line of this name, or None once the frame has left the bus (the
+    program has ended) or while it has no such line."""
+    try:
+        line = controls(frame, pyatspi.ROLE_TEXT).get(name)
+        return None if line is None else text_of(line)
+    except GLib.GError:
+        return None
+
+
+def middle(accessible):
+    """The middle of the control, in pixels from its window's top-left corner."""
+    box = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return (box.x + box.width / 2, box.y + box.height / 2)
+
+
+# --- a test that looks at tallix through them -------------------------------------------------
+
+class AccessibleTestCase(TallixTestCase):
+    """A whole-program test with its own session bus and accessibility bus, besides its own
+    screen, and the tree's helpers at hand as methods."""
+
+    controls = staticmethod(controls)
+    text_of = staticmethod(text_of)
+
+    def setUp(self):
+        super().setUp()
+        start_accessibility_bus(self)
+
+    def wait_for_frame(self, title):
+        """The window of this title once it is on the bus."""
+        return self.wait_for(lambda: find_frame(title),
+                             f'window "{title}" on the accessibility bus')
+
+    def wait_for_text(self, line, text):
+        self.wait_for(lambda: text_of(line) == text, f'"{text}" in the {line.name} line',
+                      within=EXIT_WAIT)
+
+    def listen(self, kind, source_name):
+        """Collects (type, detail1, any_data) of the events of this kind ("object:text-changed",
+        ...) from the object of this name, from now until the test ends; pump_events delivers
+        them."""
+        heard = []
+
+        def hear(event):
+            if event.source is not None and event.source.name == source_name:
+                heard.append((event.type, event.detail1, event.any_data))
+
+        pyatspi.Registry.registerEventListener(hear, kind)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
+        return heard
+
+    def pump_events(self, until, what, within=EXIT_WAIT):
+        """Delivers the events that listen collects until `until()` holds; fails after `within`
+        seconds without it."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + within
+        while not until():
+            if time.monotonic() > deadline:
+                self.fail(f"no {what} within {within} s")
+            context.iteration(False)
+            time.sleep(0.01)

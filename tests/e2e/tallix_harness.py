@@ -4,8 +4,13 @@ a virtual X screen of its own.
 Each test starts its own Xvfb (no window manager) and its own tallix, and ends both. Closing a
 window is asked for the way a window manager asks: a WM_DELETE_WINDOW client message, sent by
 the small helper named in TALLIX_SEND_CLOSE. The program is named in TALLIX.
+
+Where a control is, what it is called and what colour it has, the tests read from the window
+templates that the program is built from, never from copies of their own. Two kinds of waiting:
+wait_for and eventually until a condition holds, settled until a value stops changing.
 """
 
+import json
 import os
 import re
 import select
@@ -16,6 +21,9 @@ import unittest
 
 TALLIX = os.environ.get("TALLIX", "")
 SEND_CLOSE = os.environ.get("TALLIX_SEND_CLOSE", "")
+# The window templates the program is built from: positions, sizes, captions, colours, names.
+TEMPLATE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                            "resources", "dialogs")
 
 # How long a window may take to appear or go; generous for the sanitizer build.
 WINDOW_WAIT = 30
@@ -24,8 +32,34 @@ FAREWELL_TIMEOUT = 30
 # How long a window's picture must stay the same to count as drawn.
 STEADY_FOR = 1.0
 
-# The farewell template (dialog units, y upwards): 229 x 139, "Good-bye" at x 88, y 7, 54 x 16.
-GOODBYE_CENTRE = ((88 + 54 / 2) / 229, 1 - (7 + 16 / 2) / 139)
+
+def template(number):
+    """The window template of this number (256 the calculator, 257 the farewell window) as the
+    program reads it: {"frame": {...}, "controls": [{...}, ...]}."""
+    with open(os.path.join(TEMPLATE_DIR, f"{number}.json"), encoding="utf-8") as file:
+        return json.load(file)
+
+
+def template_control(number, identifier):
+    """The control of this identifier in the window template of this number."""
+    found = [control for control in template(number)["controls"]
+             if control["id"] == identifier]
+    if len(found) != 1:
+        raise KeyError(f"template {number} has no control {identifier}")
+    return found[0]
+
+
+def relative_centre(number, identifier):
+    """The middle of a control, as fractions of its window's width and height from the top-left
+    corner (templates count in dialog units from the lower left)."""
+    frame = template(number)["frame"]
+    control = template_control(number, identifier)
+    return ((control["x"] + control["width"] / 2) / frame["width"],
+            1 - (control["y"] + control["height"] / 2) / frame["height"])
+
+
+# The farewell window's "Good-bye" button.
+GOODBYE_CENTRE = relative_centre(257, 1000)
 
 
 # The screen every test gets unless it is marked with on_screen.
@@ -139,17 +173,25 @@ class TallixTestCase(unittest.TestCase):
                                f"^{re.escape(title)}$", check=False)
         return result.stdout.decode().split()
 
-    def wait_for(self, condition, what, within=WINDOW_WAIT):
+    @staticmethod
+    def eventually(condition, within, every=0.1):
+        """What `condition` returns once it is true, asking every `every` seconds; what it
+        returns last if it is still false after `within` seconds."""
         deadline = time.monotonic() + within
         while True:
             value = condition()
-            if value:
+            if value or time.monotonic() > deadline:
                 return value
-            if time.monotonic() > deadline:
-                running = "running" if self.tallix.poll() is None else \
-                    f"ended with {self.tallix.returncode}"
-                self.fail(f"no {what} within {within} s (tallix {running}):\n{self.output()}")
-            time.sleep(0.1)
+            time.sleep(every)
+
+    def wait_for(self, condition, what, within=WINDOW_WAIT):
+        """What `condition` returns once it is true; fails the test after `within` seconds."""
+        value = self.eventually(condition, within)
+        if not value:
+            running = "running" if self.tallix.poll() is None else \
+                f"ended with {self.tallix.returncode}"
+            self.fail(f"no {what} within {within} s (tallix {running}):\n{self.output()}")
+        return value
 
     def wait_for_window(self, title):
         found = self.wait_for(lambda: self.windows(title), f'window "{title}"')
@@ -220,6 +262,20 @@ class TallixTestCase(unittest.TestCase):
         self.wait_for(lambda: not self.windows("Tallix"), 'end of window "Tallix"')
         self.assert_running()
         return farewell
+
+    # --- the clipboard --------------------------------------------------------------------
+
+    def clipboard(self):
+        """What the clipboard holds as text, or None while nobody serves it."""
+        result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def offer(self, text):
+        """Puts text on the clipboard as another program would; xclip stays to serve it until
+        someone else takes the clipboard or the screen ends."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-i"],
+                       input=text.encode(), env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=EXIT_WAIT, check=True)
 
     # --- a window manager -----------------------------------------------------------------
 

@@ -2,127 +2,42 @@
 """tallix as a screen reader and the clipboard see it: the names, texts, focus, actions and
 events on the accessibility bus (AT-SPI), and copy and paste through the X clipboard."""
 
-import subprocess
-import time
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import start_accessibility_bus
+from accessibility_bus import AccessibleTestCase
 import pyatspi
 
-from gi.repository import GLib
-
-from tallix_harness import EXIT_WAIT, TallixTestCase
-
-# What each key is called and what its tooltip says.
-KEYS = {
-    "Clear": "Clear",
-    "Clear entry": "Clear entry (Delete)",
-    "Backspace": "Backspace (Backspace)",
-    "Open parenthesis": "Open parenthesis (()",
-    "Close parenthesis": "Close parenthesis ())",
-    "Memory clear": "Memory clear",
-    "Memory recall": "Memory recall",
-    "Memory add": "Memory add",
-    "Memory subtract": "Memory subtract",
-    "Square root": "Square root",
-    "Power": "Power (^)",
-    "Reciprocal": "Reciprocal",
-    "Multiply": "Multiply (*)",
-    "Divide": "Divide (/)",
-    "Plus": "Plus (+)",
-    "Minus": "Minus (-)",
-    "Decimal point": "Decimal point (.)",
-    "Equals": "Equals (= or keypad Enter)",
-    "Change sign": "Change sign",
-    **{str(digit): f"Digit {digit} ({digit})" for digit in range(10)},
-}
-LINES = {
-    "Display": "Number typed or result (Ctrl+C copies, Ctrl+V pastes)",
-    "Memory": "The number in memory",
-}
+from tallix_harness import EXIT_WAIT, template
 
 
-class AccessibilityTest(TallixTestCase):
+def names_and_descriptions(kind):
+    """What the calculator's template calls each control of this class, and what its tooltip
+    says."""
+    return {control["name"]: control["description"] for control in template(256)["controls"]
+            if control["class"] == kind}
+
+
+class AccessibilityTest(AccessibleTestCase):
     """Each test has its own session bus and accessibility bus, besides its own screen."""
-
-    def setUp(self):
-        super().setUp()
-        start_accessibility_bus(self)
-
-    # --- the accessibility tree -----------------------------------------------------------
 
     def start_spoken_calculator(self):
         """Starts tallix and returns its window as X and as AT-SPI know it."""
         window = self.start_calculator()
-
-        def frame():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for application in desktop:
-                for child in application or ():
-                    if child is not None and child.name == "Tallix":
-                        return child
-            return None
-
-        return window, self.wait_for(frame, "calculator on the accessibility bus")
-
-    @staticmethod
-    def controls(frame, role):
-        return {child.name: child for child in frame
-                if child is not None and child.getRole() == role}
-
-    @staticmethod
-    def text_of(line):
-        return line.queryText().getText(0, -1)
-
-    def wait_for_text(self, line, text):
-        self.wait_for(lambda: self.text_of(line) == text, f'"{text}" in the {line.name} line',
-                      within=EXIT_WAIT)
-
-    def pump_events(self, until, what):
-        context = GLib.MainContext.default()
-        deadline = time.monotonic() + EXIT_WAIT
-        while not until():
-            if time.monotonic() > deadline:
-                self.fail(f"no {what} within {EXIT_WAIT} s")
-            context.iteration(False)
-            time.sleep(0.01)
-
-    # --- the clipboard --------------------------------------------------------------------
-
-    def clipboard(self):
-        result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
-        return result.stdout.decode() if result.returncode == 0 else None
-
-    def offer(self, text):
-        """Puts text on the clipboard as another program would; xclip stays to serve it until
-        someone else takes the clipboard or the screen ends."""
-        subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-i"],
-                       input=text.encode(), env=self.env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=EXIT_WAIT, check=True)
+        return window, self.wait_for_frame("Tallix")
 
     # --- the tests ------------------------------------------------------------------------
-
-    def listen(self, kind, source_name):
-        """Collects (type, detail1, any_data) of the events of this kind from the named object,
-        from now on; pump_events delivers them."""
-        heard = []
-
-        def hear(event):
-            if event.source is not None and event.source.name == source_name:
-                heard.append((event.type, event.detail1, event.any_data))
-
-        pyatspi.Registry.registerEventListener(hear, kind)
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
-        return heard
 
     def test_keys_and_lines_are_named_and_the_display_is_spoken(self):
         focus = self.listen("object:state-changed:focused", "Display")
         window, frame = self.start_spoken_calculator()
         keys = self.controls(frame, pyatspi.ROLE_PUSH_BUTTON)
-        self.assertEqual({name: key.description for name, key in keys.items()}, KEYS)
+        self.assertEqual({name: key.description for name, key in keys.items()},
+                         names_and_descriptions("WC_BUTTON"))
+        self.assertEqual(len(keys), 29)
         lines = self.controls(frame, pyatspi.ROLE_TEXT)
-        self.assertEqual({name: line.description for name, line in lines.items()}, LINES)
+        self.assertEqual({name: line.description for name, line in lines.items()},
+                         names_and_descriptions("WC_ENTRYFIELD"))
         display, memory = lines["Display"], lines["Memory"]
         self.assertEqual(self.text_of(display), "0.")
         self.assertEqual(self.text_of(memory), "0.")

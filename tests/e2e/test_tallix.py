@@ -106,13 +106,8 @@ class TallixTest(TallixTestCase):
         """The display's value as Ctrl+C copies it: `expected` as soon as it comes, otherwise
         what the clipboard holds after a while."""
         self.xdotool("key", "ctrl+c")
-        deadline = time.monotonic() + EXIT_WAIT
-        while True:
-            result = self.run_tool("xclip", "-selection", "clipboard", "-o", check=False)
-            text = result.stdout.decode() if result.returncode == 0 else None
-            if text == expected or time.monotonic() > deadline:
-                return text
-            time.sleep(0.1)
+        self.eventually(lambda: self.clipboard() == expected, EXIT_WAIT)
+        return self.clipboard()
 
     def test_keypad_decimal_key_enters_the_point_on_a_comma_layout(self):
         # The German layout's keypad key types a comma (KP_Separator), with Num Lock on.

@@ -6,17 +6,28 @@ import tempfile
 import unittest
 from collections import Counter
 
-from tallix_harness import TallixTestCase
+from tallix_harness import TallixTestCase, template, template_control
 
-# Frame sizes and control rectangles of the templates, in dialog units (x, y from the lower
-# left, width, height), with what each must show.
-CALCULATOR = (112, 113)
-FAREWELL = (229, 139)
-CALCULATOR_TEXTS = {"display line": (4, 100, 104, 10), "memory line": (4, 2, 104, 10),
-                    '"("': (68, 84, 20, 12), '")"': (90, 84, 20, 12), '"7"': (2, 56, 20, 12)}
-DIGIT_KEY, DIGIT_COLOUR = (24, 56, 20, 12), (150, 250, 250)
-FAREWELL_TEXTS = {"name line": (53, 119, 125, 15), "by-line": (70, 101, 90, 15),
-                  "paragraph": (13, 70, 205, 26), "copyright line": (44, 29, 143, 6)}
+
+def frame_size(number):
+    """The size of a template's window, in dialog units."""
+    frame = template(number)["frame"]
+    return frame["width"], frame["height"]
+
+
+def rectangle(number, identifier):
+    """A control's rectangle in its template, in dialog units: x, y from the lower left, width,
+    height."""
+    control = template_control(number, identifier)
+    return control["x"], control["y"], control["width"], control["height"]
+
+
+# The controls whose text must stand out, by what they show, and a digit key whose face keeps
+# its template's colour.
+CALCULATOR_TEXTS = {"display line": 1001, "memory line": 1030, '"("': 1004, '")"': 1005,
+                    '"7"': 1011}
+DIGIT_KEY = 1012
+FAREWELL_TEXTS = {"name line": 1001, "by-line": 1002, "paragraph": 1007, "copyright line": 1004}
 
 
 def luminance(rgb):
@@ -49,9 +60,9 @@ class ThemeTest(TallixTestCase):
         return [tuple(picture[3 * (row * width + column):3 * (row * width + column) + 3])
                 for row in range(top, bottom) for column in range(left, right)]
 
-    def assert_texts_stand_out(self, shot, texts, inset):
-        for name, rect in texts.items():
-            pixels = self.region(shot, rect, inset)
+    def assert_texts_stand_out(self, shot, number, texts, inset):
+        for name, identifier in texts.items():
+            pixels = self.region(shot, rectangle(number, identifier), inset)
             background = Counter(pixels).most_common(1)[0][0]
             ratio = max(contrast(pixel, background) for pixel in pixels)
             self.assertGreaterEqual(ratio, 3.0, f"{name}: text on {background}")
@@ -72,12 +83,14 @@ class ThemeTest(TallixTestCase):
             with self.subTest(theme):
                 self.env = {**plain, **settings}
                 calculator = self.start_calculator()
-                shot = self.shot(calculator, CALCULATOR)
-                self.assert_texts_stand_out(shot, CALCULATOR_TEXTS, 4)
-                face = Counter(self.region(shot, DIGIT_KEY, 3))
-                self.assertEqual(face.most_common(1)[0][0], DIGIT_COLOUR)
+                shot = self.shot(calculator, frame_size(256))
+                self.assert_texts_stand_out(shot, 256, CALCULATOR_TEXTS, 4)
+                face = Counter(self.region(shot, rectangle(256, DIGIT_KEY), 3))
+                self.assertEqual(face.most_common(1)[0][0],
+                                 tuple(template_control(256, DIGIT_KEY)["background"]))
                 farewell = self.close_calculator(calculator)
-                self.assert_texts_stand_out(self.shot(farewell, FAREWELL), FAREWELL_TEXTS, 0)
+                self.assert_texts_stand_out(self.shot(farewell, frame_size(257)), 257,
+                                            FAREWELL_TEXTS, 0)
                 self.close(farewell)
                 self.assert_ends_with_0()
         self.env = plain

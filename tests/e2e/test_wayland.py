@@ -17,12 +17,10 @@ import time
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import start_accessibility_bus
+from accessibility_bus import AccessibleTestCase, children, line_text, middle
 import pyatspi
 
-from gi.repository import GLib
-
-from tallix_harness import EXIT_WAIT, WINDOW_WAIT, TallixTestCase
+from tallix_harness import EXIT_WAIT, WINDOW_WAIT
 
 # How far a drag on a title bar takes the pointer, in steps of this many pixels across and down.
 DRAG_STEPS = 5
@@ -97,13 +95,12 @@ class Weston:
         return env
 
 
-class WaylandTest(TallixTestCase):
+class WaylandTest(AccessibleTestCase):
     """Each test has weston, a session bus and an accessibility bus of its own, besides its
     own X screen."""
 
     def setUp(self):
         super().setUp()
-        start_accessibility_bus(self)
         width, height = self.xdotool("getdisplaygeometry").split()
         self.screen_width, self.screen_height = int(width), int(height)
         # weston's output leaves a strip of the X screen free below it to park the pointer in.
@@ -193,14 +190,6 @@ class WaylandTest(TallixTestCase):
         return self.settled(self.lit_area, "window on weston's output",
                             lambda area: area and area != unlike, within=WINDOW_WAIT)
 
-    def settle(self, condition, within=EFFECT_WAIT):
-        deadline = time.monotonic() + within
-        while time.monotonic() < deadline:
-            if condition():
-                return True
-            time.sleep(0.05)
-        return condition()
-
     def point_at(self, area, aim):
         """Moves the pointer onto the window's surface at this spot, (x, y) from its top-left
         corner, and waits until tallix has been told so, nudging it again while weston lags
@@ -222,7 +211,7 @@ class WaylandTest(TallixTestCase):
                             for request, interface, _, name, _ in self.messages(mark))
                 return moved and told is not None and all(
                     abs(got - wanted) <= POINTER_SLACK for got, wanted in zip(told[1:], aim))
-            if self.settle(there, within=EFFECT_WAIT / ATTEMPTS * (attempt + 1)):
+            if self.eventually(there, EFFECT_WAIT / ATTEMPTS * (attempt + 1), every=0.05):
                 return
             told = self.pointer()
             if told is not None:
@@ -237,7 +226,7 @@ class WaylandTest(TallixTestCase):
             self.point_at(area, aim)
             mark = self.mark()
             self.xdotool("click", *options, "1")
-            if self.settle(lambda: effect(mark)):
+            if self.eventually(lambda: effect(mark), EFFECT_WAIT, every=0.05):
                 self.park_pointer()
                 return
             self.assert_running()
@@ -250,7 +239,8 @@ class WaylandTest(TallixTestCase):
             self.point_at(area, aim)
             mark = self.mark()
             self.xdotool("mousedown", "1")
-            if self.settle(lambda: self.sent("move", since=mark, interface="xdg_toplevel")):
+            if self.eventually(lambda: self.sent("move", since=mark, interface="xdg_toplevel"),
+                              EFFECT_WAIT, every=0.05):
                 for _ in range(DRAG_STEPS):
                     self.xdotool("mousemove_relative", "--", *map(str, DRAG_STEP))
                     time.sleep(0.05)
@@ -263,38 +253,17 @@ class WaylandTest(TallixTestCase):
 
     # --- the program ----------------------------------------------------------------------
 
-    def frame(self, title):
-        """tallix's window of this title on the accessibility bus, or None."""
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            for child in application or ():
-                if child is not None and child.name == title:
-                    return child
-        return None
-
-    def display_text(self, calculator):
-        try:
-            for child in calculator:
-                if child is not None and child.getRole() == pyatspi.ROLE_TEXT and \
-                        child.name == "Display":
-                    return child.queryText().getText(0, -1)
-        except GLib.GError:
-            # Gone from the bus: the program has ended, which assert_running tells.
-            pass
-        return None
-
     def wait_for_display(self, calculator, text):
         def shown():
             self.assert_running()
-            return self.display_text(calculator) == text
+            return line_text(calculator, "Display") == text
         self.wait_for(shown, f'"{text}" on the display', within=EXIT_WAIT)
 
     def start_on_wayland(self):
         """Starts tallix on weston and returns its calculator as AT-SPI knows it and its area
         on weston's output, once it has the keyboard."""
         self.start(env=self.weston.client_env())
-        calculator = self.wait_for(lambda: self.frame("Tallix"),
-                                   "calculator on the accessibility bus")
+        calculator = self.wait_for_frame("Tallix")
         area = self.window_area()
         # weston gives a new window the keyboard as it maps it.
         self.wait_for(self.keyboard_enters, "keyboard focus on the calculator")
@@ -302,29 +271,22 @@ class WaylandTest(TallixTestCase):
 
     def title_bar(self, frame):
         """The kit's title bar of the frame and its buttons by name, as AT-SPI knows them."""
-        bars = [child for child in frame if child is not None and child.name == "Title bar"]
+        bars = [child for child in children(frame) if child.name == "Title bar"]
         self.assertEqual(len(bars), 1, f"title bars of {frame.name}")
-        return bars[0], {child.name: child for child in bars[0] if child is not None}
-
-    @staticmethod
-    def middle(accessible):
-        """The middle of the control, in pixels from its window's top-left corner."""
-        box = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        return (box.x + box.width / 2, box.y + box.height / 2)
+        return bars[0], {child.name: child for child in children(bars[0])}
 
     def close_calculator(self, calculator, area):
         """Clicks the Close button of the calculator's title bar and returns the farewell as
         AT-SPI knows it and its area on weston's output once it has the keyboard."""
         mark = self.mark()
         _, buttons = self.title_bar(calculator)
-        self.click(area, self.middle(buttons["Close"]),
+        self.click(area, middle(buttons["Close"]),
                    lambda since: self.sent("set_title", '"Good-bye"', since), "close")
         return self.farewell(mark, area)
 
     def farewell(self, mark, calculator_area):
         """The farewell that follows the calculator, once it has the keyboard."""
-        farewell = self.wait_for(lambda: self.frame("Good-bye"),
-                                 "farewell on the accessibility bus")
+        farewell = self.wait_for_frame("Good-bye")
         self.wait_for(lambda: self.keyboard_enters(mark), "keyboard focus on the farewell")
         self.assert_running()
         return farewell, self.window_area(unlike=calculator_area)
@@ -337,7 +299,7 @@ class WaylandTest(TallixTestCase):
         for button in offered.values():
             self.assertEqual(button.getRole(), pyatspi.ROLE_PUSH_BUTTON)
         # On the title, left of its middle and clear of the buttons on the right.
-        x, y = self.middle(bar)
+        x, y = middle(bar)
         title = (x / 2, y)
 
         self.click(area, title, lambda since: self.presses(since) >= 2, "a double click",
@@ -370,7 +332,7 @@ class WaylandTest(TallixTestCase):
         self.wait_for_display(calculator, "7.")
 
         _, buttons = self.title_bar(calculator)
-        self.click(area, self.middle(buttons["Minimize"]),
+        self.click(area, middle(buttons["Minimize"]),
                    lambda since: self.sent("set_minimized", since=since), "minimize")
         self.assert_running()
         # Hidden now, it is closed as a screen reader would: by the button's own action.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/number_format.h"
-#include "tests/engine/calculator_driver.h"
+#include "tests/support/calculator_driver.h"
 
 namespace tallix::test {
 namespace {

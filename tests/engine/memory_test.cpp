@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/engine/calculator_driver.h"
+#include "tests/support/calculator_driver.h"
 
 namespace tallix::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "tests/engine/calculator_driver.h"
+#include "tests/support/calculator_driver.h"
 
 namespace tallix::test {
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "tests/support/keypad_keys.h"
 #include "tests/support/state_invariants.h"
 #include "ui/clipboard_text.h"
 #include "ui/command_dispatch.h"
@@ -27,28 +28,8 @@ public:
     std::string memoryLine;
 };
 
-struct Key {
-    char character;
-    unsigned long command;
-};
-
-// The 29 keys of the keypad by the command identifiers their buttons send. Each has a character,
-// so that a seed file is the readable sequence it types: the keyboard's own characters where the
-// keyboard has the key, a letter where only the button does.
-constexpr std::array<Key, 29> kKeys = {{
-    {'C', 1000},                                                      // clear all
-    {'E', 1002},                                                      // clear entry
-    {'<', 1003},                                                      // backspace
-    {'(', 1004}, {')', 1005}, {'c', 1006},                            // MC
-    {'r', 1007},                                                      // MR
-    {'p', 1008},                                                      // M+
-    {'m', 1009},                                                      // M-
-    {'s', 1010},                                                      // square root
-    {'7', 1011}, {'8', 1012}, {'9', 1013}, {'^', 1014}, {'i', 1015},  // reciprocal
-    {'4', 1016}, {'5', 1017}, {'6', 1018}, {'*', 1019}, {'/', 1020},
-    {'1', 1021}, {'2', 1022}, {'3', 1023}, {'+', 1024}, {'-', 1025},
-    {'0', 1026}, {'.', 1027}, {'=', 1028}, {'n', 1029},  // sign change
-}};
+using tallix::test::KeypadKey;
+using tallix::test::kKeypad;
 
 // The clipboard's steps. A quote opens a pasted text that runs to the next lone quote, or to the
 // end of the input; two quotes in a row within it stand for one, and a backquote doubles the text
@@ -62,15 +43,15 @@ constexpr char kDouble = '`';
 // Doubling stops growing a text here, well past the limit.
 constexpr std::size_t kLongestPaste = 4096;
 
-// Every other byte is a key: its own if it is one of the characters above, otherwise the key at
-// its value modulo 29.
+// Every other byte is a key: the key whose letter it is (so that a seed file is the readable
+// sequence it types), otherwise the key at its value modulo 29.
 constexpr std::array<unsigned long, 256> commandsByByte() {
     std::array<unsigned long, 256> commands{};
     for (std::size_t byte = 0; byte < commands.size(); ++byte) {
-        commands[byte] = kKeys[byte % kKeys.size()].command;
+        commands[byte] = kKeypad[byte % kKeypad.size()].command;
     }
-    for (const Key& key : kKeys) {
-        commands[static_cast<unsigned char>(key.character)] = key.command;
+    for (const KeypadKey& key : kKeypad) {
+        commands[static_cast<unsigned char>(key.letter)] = key.command;
     }
     return commands;
 }
@@ -78,9 +59,9 @@ constexpr std::array<unsigned long, 256> commandsByByte() {
 constexpr std::array<unsigned long, 256> kCommandsByByte = commandsByByte();
 
 char keyCharacter(unsigned long command) {
-    for (const Key& key : kKeys) {
+    for (const KeypadKey& key : kKeypad) {
         if (key.command == command) {
-            return key.character;
+            return key.letter;
         }
     }
     return '?';

@@ -22,9 +22,7 @@ TEST_F(FrameStateTest, FixedFramesLeaveTheMaximizedStateAtTheirSize) {
         QWidget* widget = widgetOf(frame);
         const QSize size = widget->size();
         widget->windowHandle()->setWindowStates(Qt::WindowMaximized);
-        for (int round = 0; round < 5; ++round) {
-            settle();
-        }
+        settle();
         EXPECT_EQ(widget->windowHandle()->windowStates(), Qt::WindowNoState);
         EXPECT_EQ(widget->size(), size);
         EXPECT_EQ(widget->minimumSize(), size);

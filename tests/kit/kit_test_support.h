@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "qt/frame_widget.h"
 #include "qt/pictures.h"
 #include "qt/window_data.h"
+#include "tests/support/qt_event_loop.h"
 
 namespace tallix::test {
 
@@ -33,13 +32,6 @@ inline const bool identityTold = [] {
     ICurrentApplication::current().setIdentity(identity);
     return true;
 }();
-
-// Delivers everything posted so far, deletions included, outside any run loop.
-inline void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 inline QWidget* widgetOf(const IWindow& window) {
     return window.data().widget;

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
-#include <utility>
 
 #include "kit/current_application.h"
 #include "kit/entry_field.h"
@@ -16,6 +15,7 @@
 #include "kit/resource_id.h"
 #include "qt/pictures.h"
 #include "qt/window_data.h"
+#include "ui/graphic_keys.h"
 
 using namespace tallix;
 
@@ -70,11 +70,8 @@ int main(int argc, char** argv) {
     }
 
     auto* calculator = new IFrameWindow(IResourceId(256));
-    const std::pair<unsigned long, unsigned long> keyIcons[] = {
-        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
-        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
     const IResourceLibrary& library = ICurrentApplication::current().userResourceLibrary();
-    for (const auto& [key, icon] : keyIcons) {
+    for (const auto& [key, icon] : kGraphicKeys) {
         (new IGraphicPushButton(key, calculator))->setGraphic(library.loadIcon(icon));
     }
     const std::string zero = std::string(17, ' ') + "0.";

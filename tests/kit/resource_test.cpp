@@ -9,6 +9,7 @@
 #include "kit_test_support.h"
 #include "qt/frame_widget.h"
 #include "qt/pictures.h"
+#include "ui/graphic_keys.h"
 
 namespace tallix::test {
 namespace {
@@ -149,10 +150,7 @@ TEST_F(GraphicButtonTest, SetGraphicReplacesTheBitmapWithTheIcon) {
 // all along its edge.
 TEST_F(GraphicButtonTest, GlyphsFitOnTheKeysAtBothDisplayClasses) {
     IFrameWindow frame{IResourceId(256)};
-    const std::pair<unsigned long, unsigned long> keyIcons[] = {
-        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
-        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
-    for (const auto& [key, iconId] : keyIcons) {
+    for (const auto& [key, iconId] : kGraphicKeys) {
         auto* button = controlOf<QPushButton>(frame, key);
         const IPointerHandle icon = library().loadIcon(iconId);
         for (bool largeDisplay : {true, false}) {

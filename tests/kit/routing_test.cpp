@@ -10,6 +10,7 @@
 #include "kit/keyboard_handler.h"
 #include "kit/resource_id.h"
 #include "kit_test_support.h"
+#include "tests/support/keypad_keys.h"
 
 namespace tallix::test {
 namespace {
@@ -116,13 +117,10 @@ TEST_F(RoutingTest, EveryKeypadButtonSendsItsIdentifierAsCommand) {
         }
     } commands;
     commands.handleEventsFor(frame_.get());
-    for (unsigned long id = 1000; id <= 1029; ++id) {
-        if (id == 1001) {
-            continue;
-        }
+    for (const KeypadKey& key : kKeypad) {
         commands.ids.clear();
-        click(id);
-        EXPECT_EQ(commands.ids, std::vector<unsigned long>{id});
+        click(key.command);
+        EXPECT_EQ(commands.ids, std::vector<unsigned long>{key.command}) << key.token;
     }
 }
 

@@ -6,13 +6,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <utility>
 
 #include "kit/current_application.h"
 #include "kit/frame_window.h"
 #include "kit/graphic_push_button.h"
 #include "kit/resource_id.h"
 #include "kit_test_support.h"
+#include "ui/graphic_keys.h"
 
 namespace tallix::test {
 namespace {
@@ -62,10 +62,7 @@ TEST_F(ScaleTest, KeysShowTheirPicturesDrawnForTheScreensPixelRatio) {
     EXPECT_TRUE(isDrawingOf(shownOn(*placeholder, ratio), ":/tallix/bitmaps/1.svg", {32}, ratio));
 
     const IResourceLibrary& library = ICurrentApplication::current().userResourceLibrary();
-    const std::pair<unsigned long, unsigned long> keyIcons[] = {
-        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
-        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
-    for (const auto& [id, icon] : keyIcons) {
+    for (const auto& [id, icon] : kGraphicKeys) {
         SCOPED_TRACE("key " + std::to_string(id));
         IGraphicPushButton(id, &frame).setGraphic(library.loadIcon(icon));
         const QString svg = QStringLiteral(":/tallix/icons/%1.svg").arg(icon);

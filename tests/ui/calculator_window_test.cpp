@@ -6,19 +6,22 @@
 #include <QKeyEvent>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kit/current_application.h"
 #include "kit/event.h"
 #include "qt/pictures.h"
 #include "qt/window_data.h"
+#include "tests/support/keypad_keys.h"
 #include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"
 
 namespace tallix {
 namespace {
 
-using test::fixed;
+using test::padded;
 
 // Opens the calculator, as the program's entry does, and finds its frame and two lines.
 class CalculatorWindowTest : public testing::Test {
@@ -29,16 +32,10 @@ protected:
         const QWidgetList frames = test::framesOpenedSince(before, "256");
         ASSERT_EQ(frames.size(), 1);
         frame = frames.front();
-        displayLine = test::control(frame, 1001);
-        memoryLine = test::control(frame, 1030);
+        displayLine = test::control(frame, test::kDisplayLine);
+        memoryLine = test::control(frame, test::kMemoryLine);
         ASSERT_NE(displayLine, nullptr);
         ASSERT_NE(memoryLine, nullptr);
-    }
-
-    void click(unsigned long id) {
-        QWidget* key = test::control(frame, id);
-        ASSERT_NE(key, nullptr) << id;
-        QTest::mouseClick(key, Qt::LeftButton);
     }
 
     std::string display() const { return test::textOf(displayLine); }
@@ -52,14 +49,51 @@ protected:
 };
 
 TEST_F(CalculatorWindowTest, StartsWithZeroInBothLinesAndAClearState) {
-    EXPECT_EQ(display(), fixed("0."));
-    EXPECT_EQ(memory(), fixed("0."));
+    EXPECT_EQ(display(), padded("0."));
+    EXPECT_EQ(memory(), padded("0."));
     const CalculatorState& state = window->state();
     EXPECT_EQ(state.stackDepth, 0);
     EXPECT_EQ(state.entryPushed, 0);
     EXPECT_EQ(state.digitCount, 0);
     EXPECT_EQ(state.memoryValue, 0.0);
     EXPECT_EQ(state.farewellPending, 1);
+}
+
+// What a screen reader calls each key and line, and what it and the tooltip say of it.
+TEST_F(CalculatorWindowTest, KeysAndLinesHaveTheirNamesAndDescriptions) {
+    std::map<std::string, std::string> expected = {
+        {"Clear", "Clear"},
+        {"Clear entry", "Clear entry (Delete)"},
+        {"Backspace", "Backspace (Backspace)"},
+        {"Open parenthesis", "Open parenthesis (()"},
+        {"Close parenthesis", "Close parenthesis ())"},
+        {"Memory clear", "Memory clear"},
+        {"Memory recall", "Memory recall"},
+        {"Memory add", "Memory add"},
+        {"Memory subtract", "Memory subtract"},
+        {"Square root", "Square root"},
+        {"Power", "Power (^)"},
+        {"Reciprocal", "Reciprocal"},
+        {"Multiply", "Multiply (*)"},
+        {"Divide", "Divide (/)"},
+        {"Plus", "Plus (+)"},
+        {"Minus", "Minus (-)"},
+        {"Decimal point", "Decimal point (.)"},
+        {"Equals", "Equals (= or keypad Enter)"},
+        {"Change sign", "Change sign"},
+        {"Display", "Number typed or result (Ctrl+C copies, Ctrl+V pastes)"},
+        {"Memory", "The number in memory"},
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string name = std::to_string(digit);
+        expected[name] = "Digit " + name + " (" + name + ")";
+    }
+    std::map<std::string, std::string> named;
+    for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        named[control->accessibleName().toStdString()] =
+            control->accessibleDescription().toStdString();
+    }
+    EXPECT_EQ(named, expected);
 }
 
 // The picture a key shows, as 32-bit colour.
@@ -85,25 +119,28 @@ bool showsIcon(const QAbstractButton& key, unsigned long icon) {
 }
 
 // Each graphic key shows its own icon of the set, and no other, in place of the template's
-// placeholder bitmap.
+// placeholder bitmap. Which one is stated here by the key's meaning, apart from the window's table,
+// so that a wrong row there shows.
 TEST_F(CalculatorWindowTest, GraphicKeysShowTheirIcons) {
-    const std::map<unsigned long, unsigned long> iconOfKey = {
-        {1010, 2}, {1003, 3}, {1014, 4},  {1019, 5},  {1020, 6}, {1024, 7},
-        {1025, 8}, {1027, 9}, {1028, 11}, {1015, 10}, {1029, 12}};
-    for (const auto& [id, icon] : iconOfKey) {
-        auto* key = qobject_cast<QAbstractButton*>(test::control(frame, id));
-        ASSERT_NE(key, nullptr) << id;
-        ASSERT_FALSE(key->icon().isNull()) << id;
-        EXPECT_TRUE(key->text().isEmpty()) << id;
+    const std::pair<std::string_view, unsigned long> iconOfKey[] = {
+        {"sqrt", 2}, {"BS", 3}, {"^", 4},  {"*", 5},    {"/", 6},   {"+", 7},
+        {"-", 8},    {".", 9},  {"=", 11}, {"1/x", 10}, {"+/-", 12}};
+    for (const auto& [token, icon] : iconOfKey) {
+        auto* key = qobject_cast<QAbstractButton*>(test::keyOf(frame, token));
+        ASSERT_NE(key, nullptr) << token;
+        ASSERT_FALSE(key->icon().isNull()) << token;
+        EXPECT_TRUE(key->text().isEmpty()) << token;
         for (unsigned long other = 1; other <= 12; ++other) {
-            EXPECT_EQ(showsIcon(*key, other), other == icon) << "key " << id << ", icon " << other;
+            EXPECT_EQ(showsIcon(*key, other), other == icon)
+                << "key " << token << ", icon " << other;
         }
     }
 }
 
-// The routing beneath every click: the window's command hook is asked once per press, so even a
-// key whose operation leaves no trace when run twice ("C", an operator, "=") runs once.
-TEST(KeypadCommands, EachKeyReachesTheCommandHookOnce) {
+// Each case of the keypad clicked on a window of its own: the window's command hook is asked once
+// per click, with the key's command, so even a key whose operation leaves no trace when run twice
+// ("C", an operator, "=") runs once; and the lines show what the case's keys lead to.
+TEST(KeypadClicks, RunTheKeysOperationOnce) {
     struct CountingWindow : CalculatorWindow {
         std::vector<unsigned long> commands;
         bool command(ICommandEvent& event) override {
@@ -111,37 +148,26 @@ TEST(KeypadCommands, EachKeyReachesTheCommandHookOnce) {
             return CalculatorWindow::command(event);
         }
     };
-    const QWidgetList before = QApplication::topLevelWidgets();
-    auto* window = new CountingWindow;
-    const QWidgetList frames = test::framesOpenedSince(before, "256");
-    ASSERT_EQ(frames.size(), 1);
-    for (unsigned long id = 1000; id <= 1029; ++id) {
-        if (id == 1001) {
-            continue;
+    for (const test::KeypadCase& keypadCase : test::keypadCases()) {
+        SCOPED_TRACE(keypadCase.name);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        auto* window = new CountingWindow;
+        const QWidgetList frames = test::framesOpenedSince(before, "256");
+        ASSERT_EQ(frames.size(), 1);
+        std::vector<unsigned long> clicked;
+        for (std::string_view token : test::keysOf(keypadCase.keys)) {
+            QWidget* key = test::keyOf(frames.front(), token);
+            ASSERT_NE(key, nullptr) << token;
+            QTest::mouseClick(key, Qt::LeftButton);
+            clicked.push_back(test::commandOf(token));
         }
-        QWidget* key = test::control(frames.front(), id);
-        ASSERT_NE(key, nullptr) << id;
-        window->commands.clear();
-        QTest::mouseClick(key, Qt::LeftButton);
-        EXPECT_EQ(window->commands, std::vector<unsigned long>{id});
+        EXPECT_EQ(window->commands, clicked);
+        EXPECT_EQ(test::textOf(test::control(frames.front(), test::kDisplayLine)),
+                  keypadCase.display);
+        EXPECT_EQ(test::textOf(test::control(frames.front(), test::kMemoryLine)),
+                  keypadCase.memory);
     }
 }
-
-class KeypadClicks : public CalculatorWindowTest,
-                     public testing::WithParamInterface<test::KeypadCase> {};
-
-// A click goes through both command hooks of the window; the first answers handled, so the
-// operation runs once.
-TEST_P(KeypadClicks, RunTheKeysOperationOnce) {
-    for (unsigned long key : GetParam().keys) {
-        click(key);
-    }
-    EXPECT_EQ(display(), GetParam().display);
-    EXPECT_EQ(memory(), GetParam().memory);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keypad, KeypadClicks, testing::ValuesIn(test::keypadCases()),
-                         [](const auto& info) { return info.param.name; });
 
 // One key stroke as Qt delivers it: a named key, or a character typed as text.
 struct Stroke {
@@ -173,13 +199,13 @@ TEST_P(Typing, WorksTheCalculator) {
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, Typing,
     testing::Values(
-        TypingCase{"Digits", "7894561230", {}, fixed("7894561230.")},
-        TypingCase{"LeftToRight", "2+3*4=", {}, fixed("20.")},
-        TypingCase{"MinusDivideAndPower", "9-4/5^2=", {}, fixed("1.")},
-        TypingCase{"Parentheses", "2*(3+4)=", {}, fixed("14.")},
-        TypingCase{"DecimalPoint", "1.25", {}, fixed("1.25")},
+        TypingCase{"Digits", "7894561230", {}, padded("7894561230.")},
+        TypingCase{"LeftToRight", "2+3*4=", {}, padded("20.")},
+        TypingCase{"MinusDivideAndPower", "9-4/5^2=", {}, padded("1.")},
+        TypingCase{"Parentheses", "2*(3+4)=", {}, padded("14.")},
+        TypingCase{"DecimalPoint", "1.25", {}, padded("1.25")},
         TypingCase{
-            "KeypadEnterEvaluates", "5+3", {{Qt::Key_Enter, Qt::KeypadModifier}}, fixed("8.")},
+            "KeypadEnterEvaluates", "5+3", {{Qt::Key_Enter, Qt::KeypadModifier}}, padded("8.")},
         // The numeric keypad's digits double as cursor keys; with a character they count as it.
         TypingCase{"NumericKeypad",
                    "",
@@ -190,15 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {Qt::Key_7, Qt::KeypadModifier},
                     {Qt::Key_Enter, Qt::KeypadModifier}},
                    "8.5"},
-        TypingCase{"MainEnterDoesNothing", "5+3", {{Qt::Key_Return}}, fixed("3.")},
-        TypingCase{"BackspaceRemovesADigit", "123", {{Qt::Key_Backspace}}, fixed("12.")},
-        TypingCase{"DeleteClearsTheEntry", "12+3", {{Qt::Key_Delete}}, fixed("0.")},
+        TypingCase{"MainEnterDoesNothing", "5+3", {{Qt::Key_Return}}, padded("3.")},
+        TypingCase{"BackspaceRemovesADigit", "123", {{Qt::Key_Backspace}}, padded("12.")},
+        TypingCase{"DeleteClearsTheEntry", "12+3", {{Qt::Key_Delete}}, padded("0.")},
         // "x" is no times and "," no decimal point.
-        TypingCase{"OtherCharactersDoNothing", "12x,abZ 3", {}, fixed("123.")},
+        TypingCase{"OtherCharactersDoNothing", "12x,abZ 3", {}, padded("123.")},
         TypingCase{"EscapeAndTabDoNothing",
                    "12",
                    {{Qt::Key_Escape}, {Qt::Key_Tab}, {Qt::Key_Backtab}, {Qt::Key_Left}},
-                   fixed("12.")}),
+                   padded("12.")}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
@@ -207,7 +233,7 @@ TEST_F(CalculatorWindowTest, DeleteThenEqualsKeepsTheStack) {
     QTest::keyClicks(target, "12+3");
     QTest::keyClick(target, Qt::Key_Delete);
     QTest::keyClicks(target, "4=");
-    EXPECT_EQ(display(), fixed("16."));
+    EXPECT_EQ(display(), padded("16."));
 }
 
 // Only presses count: a release alone does nothing, Escape does not close the window and
@@ -221,7 +247,7 @@ TEST_F(CalculatorWindowTest, ReleasesEscapeAndTabHaveNoEffect) {
     QTest::keyClick(target, Qt::Key_Escape);
     QTest::keyClick(target, Qt::Key_Tab);
     test::settle();
-    EXPECT_EQ(display(), fixed("12."));
+    EXPECT_EQ(display(), padded("12."));
     EXPECT_TRUE(window->isValid());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), target);

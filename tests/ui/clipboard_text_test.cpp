@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/keypad_cases.h"
+#include "tests/support/recording_output.h"
 
 namespace tallix {
 namespace {
 
-using test::fixed;
+using test::padded;
 
 struct CopyCase {
     std::string name;
@@ -26,15 +26,15 @@ TEST_P(CopyForm, DropsPaddingAndTheTrailingPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CopyForm,
-    testing::Values(CopyCase{"Zero", fixed("0."), "0"}, CopyCase{"Whole", fixed("20."), "20"},
-                    CopyCase{"Decimals", fixed("12.5"), "12.5"},
+    testing::Values(CopyCase{"Zero", padded("0."), "0"}, CopyCase{"Whole", padded("20."), "20"},
+                    CopyCase{"Decimals", padded("12.5"), "12.5"},
                     // Typed zeros after the point are part of the number as typed.
-                    CopyCase{"TypedZeros", fixed("12.50"), "12.50"},
-                    CopyCase{"TypedPointOnly", fixed("7."), "7"},
-                    CopyCase{"Negative", fixed("-0.001"), "-0.001"},
-                    CopyCase{"NegativeWhole", fixed("-42."), "-42"},
+                    CopyCase{"TypedZeros", padded("12.50"), "12.50"},
+                    CopyCase{"TypedPointOnly", padded("7."), "7"},
+                    CopyCase{"Negative", padded("-0.001"), "-0.001"},
+                    CopyCase{"NegativeWhole", padded("-42."), "-42"},
                     CopyCase{"ShortGeneral", "1.23457e+15", "1.23457e+15"},
-                    CopyCase{"TwelveDigits", fixed("123456789012."), "123456789012"},
+                    CopyCase{"TwelveDigits", padded("123456789012."), "123456789012"},
                     CopyCase{"Infinity", "Infinity!!!", "Infinity!!!"},
                     CopyCase{"NotDefined", "Not Defined!!!", "Not Defined!!!"},
                     CopyCase{"Empty", "", ""}),

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_output.h"
 #include "tests/support/state_checks.h"
-#include "tests/ui/keypad_cases.h"
 #include "tests/ui/qt_probe.h"
 #include "ui/calculator_window.h"
 
 namespace tallix {
 namespace {
 
-using test::fixed;
+using test::padded;
 
 // Keeps every text the engine hands to the display line, as the recording output of the engine
 // tests does.
@@ -48,8 +48,8 @@ protected:
         const QWidgetList frames = test::framesOpenedSince(before, "256");
         ASSERT_EQ(frames.size(), 1);
         frame = frames.front();
-        displayLine = qobject_cast<QLineEdit*>(test::control(frame, 1001));
-        memoryLine = qobject_cast<QLineEdit*>(test::control(frame, 1030));
+        displayLine = qobject_cast<QLineEdit*>(test::control(frame, test::kDisplayLine));
+        memoryLine = qobject_cast<QLineEdit*>(test::control(frame, test::kMemoryLine));
         ASSERT_NE(displayLine, nullptr);
         ASSERT_NE(memoryLine, nullptr);
         target = test::keyboardFocusIn(frame);
@@ -130,17 +130,17 @@ TEST_F(ClipboardTest, PasteShowsWhatTypingShows) {
     const std::string typedState = test::describe(window->state());
 
     // Clear the calculation the way a user would, then paste the same keys.
-    QTest::mouseClick(test::control(frame, 1000), Qt::LeftButton);
+    QTest::mouseClick(test::keyOf(frame, "C"), Qt::LeftButton);
     window->shown.clear();
     setClipboard(" (12.5 + 3) \u00D7 2 \u2212 1 \u00F7 4^2\n=\n");
     press(ctrlV);
     EXPECT_EQ(window->shown, typed);
     EXPECT_EQ(test::describe(window->state()), typedState);
 
-    QTest::mouseClick(test::control(frame, 1000), Qt::LeftButton);
+    QTest::mouseClick(test::keyOf(frame, "C"), Qt::LeftButton);
     setClipboard("7*6=");
     press(shiftInsert);
-    EXPECT_EQ(display(), fixed("42."));
+    EXPECT_EQ(display(), padded("42."));
 }
 
 // Text that is not a calculation is not typed at all, not even its first characters.
@@ -156,13 +156,13 @@ TEST_F(ClipboardTest, PasteOfAnythingElseChangesNothing) {
     }
     EXPECT_TRUE(window->shown.empty());
     EXPECT_EQ(test::describe(window->state()), before);
-    EXPECT_EQ(display(), fixed("3."));
+    EXPECT_EQ(display(), padded("3."));
 }
 
 // The display offers Copy and Paste, the memory line Copy of the memory's value.
 TEST_F(ClipboardTest, LinesOfferTheirMenus) {
     type("2.5");
-    QTest::mouseClick(test::control(frame, 1008), Qt::LeftButton);  // M+
+    QTest::mouseClick(test::keyOf(frame, "M+"), Qt::LeftButton);
     type("+");
 
     EXPECT_EQ(useMenu(memoryLine, "Copy"), (std::vector<std::string>{"Copy"}));
@@ -215,9 +215,9 @@ TEST_F(ClipboardTest, LinesReadTheirValues) {
     type("12");
     EXPECT_EQ(value(shown), "12.");
     EXPECT_EQ(shown->text(QAccessible::Value).toStdString(), "12.");
-    EXPECT_EQ(display(), fixed("12."));
+    EXPECT_EQ(display(), padded("12."));
     type("-16=");
-    QTest::mouseClick(test::control(frame, 1010), Qt::LeftButton);  // square root
+    QTest::mouseClick(test::keyOf(frame, "sqrt"), Qt::LeftButton);
     EXPECT_EQ(value(shown), "Not Defined!!!");
 
     EXPECT_TRUE(shown->state().readOnly);

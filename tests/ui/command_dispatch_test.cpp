@@ -5,29 +5,47 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string_view>
 
+#include "tests/support/calculator_driver.h"
+#include "tests/support/keypad_keys.h"
 #include "tests/support/state_checks.h"
 #include "tests/ui/keypad_cases.h"
-#include "tests/ui/recorded_state.h"
 
 namespace tallix {
 namespace {
 
-using test::fixed;
+using test::Calculator;
 using test::KeypadCase;
-using test::RecordedState;
+using test::padded;
+
+// The tests' names of the keys are the command table's keys: every identifier the table runs,
+// each under one name, and no other.
+TEST(KeypadKeys, AreTheCommandTablesKeys) {
+    std::set<unsigned long> named;
+    for (const test::KeypadKey& key : test::kKeypad) {
+        EXPECT_TRUE(named.insert(key.command).second) << key.token;
+    }
+    std::set<unsigned long> run;
+    for (unsigned long id = 0; id < 2000; ++id) {
+        Calculator calculator;
+        if (runCommand(calculator.state, id)) {
+            run.insert(id);
+        }
+    }
+    EXPECT_EQ(run, named);
+}
 
 TEST(KeypadCases, CoverEveryKeyAndUseIt) {
-    std::set<unsigned long> covered;
+    std::set<std::string_view> covered;
     for (const KeypadCase& c : test::keypadCases()) {
-        EXPECT_NE(std::find(c.keys.begin(), c.keys.end(), c.key), c.keys.end()) << c.name;
-        covered.insert(c.key);
+        const auto keys = test::keysOf(c.keys);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.name;
+        covered.insert(test::keysOf(c.key).front());
     }
-    std::set<unsigned long> keypad;
-    for (unsigned long id = 1000; id <= 1029; ++id) {
-        if (id != 1001) {
-            keypad.insert(id);
-        }
+    std::set<std::string_view> keypad;
+    for (const test::KeypadKey& key : test::kKeypad) {
+        keypad.insert(key.token);
     }
     EXPECT_EQ(covered, keypad);
 }
@@ -35,12 +53,12 @@ TEST(KeypadCases, CoverEveryKeyAndUseIt) {
 class CommandDispatch : public testing::TestWithParam<KeypadCase> {};
 
 TEST_P(CommandDispatch, RunsTheKeysOperation) {
-    RecordedState recorded;
-    for (unsigned long key : GetParam().keys) {
-        EXPECT_TRUE(runCommand(recorded.state, key)) << key;
+    Calculator calculator;
+    for (std::string_view key : test::keysOf(GetParam().keys)) {
+        EXPECT_TRUE(runCommand(calculator.state, test::commandOf(key))) << key;
     }
-    EXPECT_EQ(recorded.output.displayLine, GetParam().display);
-    EXPECT_EQ(recorded.output.memoryLine, GetParam().memory);
+    EXPECT_EQ(calculator.displayLine(), GetParam().display);
+    EXPECT_EQ(calculator.memoryLine(), GetParam().memory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, CommandDispatch, testing::ValuesIn(test::keypadCases()),
@@ -52,20 +70,18 @@ TEST(CommandDispatch, IgnoresIdentifiersThatAreNoKeys) {
     const unsigned long ignored[] = {
         0, 999, 1001, 1030, 1031, 65535, std::numeric_limits<unsigned long>::max()};
     for (unsigned long id : ignored) {
-        RecordedState recorded;
-        for (unsigned long key : {test::k1, test::k2, test::kPlus, test::k3, test::kMemoryAdd}) {
-            runCommand(recorded.state, key);
-        }
-        const auto before = test::describe(recorded.state);
-        recorded.output.forget();
+        Calculator calculator;
+        calculator.pressAll("12 + 3 M+");
+        const auto before = test::describe(calculator.state);
+        calculator.output.forget();
 
-        EXPECT_FALSE(runCommand(recorded.state, id)) << id;
-        EXPECT_EQ(test::describe(recorded.state), before) << id;
-        EXPECT_TRUE(recorded.output.displayTexts.empty() && recorded.output.memoryTexts.empty())
+        EXPECT_FALSE(runCommand(calculator.state, id)) << id;
+        EXPECT_EQ(test::describe(calculator.state), before) << id;
+        EXPECT_TRUE(calculator.output.displayTexts.empty() && calculator.output.memoryTexts.empty())
             << id;
 
-        runCommand(recorded.state, test::kEquals);
-        EXPECT_EQ(recorded.output.displayLine, fixed("15.")) << id;
+        calculator.press("=");
+        EXPECT_EQ(calculator.displayLine(), padded("15.")) << id;
     }
 }
 

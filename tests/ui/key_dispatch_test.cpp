@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "kit/keyboard_event.h"
+#include "tests/support/calculator_driver.h"
+#include "tests/support/keypad_keys.h"
 #include "tests/support/state_checks.h"
-#include "tests/ui/keypad_cases.h"
-#include "tests/ui/recorded_state.h"
-#include "ui/command_dispatch.h"
 
 namespace tallix {
 namespace {
 
-using test::fixed;
-using test::RecordedState;
+using test::Calculator;
+using test::padded;
 
 // Plays characters, one press each.
 void type(CalculatorState& state, const std::string& characters) {
@@ -24,33 +23,35 @@ void type(CalculatorState& state, const std::string& characters) {
     }
 }
 
-// Each character must do what the keypad key of the same meaning does, in whichever situation
-// that key acts: while a number is typed, and right after an operator (where "(" acts).
+// The keyboard types the keys whose token is a character it has: the digits, ".", "(", ")", "+",
+// "-", "*", "/", "^" and "=". Each character must do what clicking its key does, in whichever
+// situation that key acts: while a number is typed, and right after an operator (where "(" acts).
 TEST(CharacterKeys, RunWhatTheirKeypadKeyRuns) {
-    const std::vector<std::pair<std::string, unsigned long>> pairs = {
-        {"0", test::k0},      {"1", test::k1},     {"2", test::k2},     {"3", test::k3},
-        {"4", test::k4},      {"5", test::k5},     {"6", test::k6},     {"7", test::k7},
-        {"8", test::k8},      {"9", test::k9},     {".", test::kPoint}, {"(", test::kOpen},
-        {")", test::kClose},  {"+", test::kPlus},  {"-", test::kMinus}, {"*", test::kTimes},
-        {"/", test::kDivide}, {"^", test::kPower}, {"=", test::kEquals}};
+    std::string typable;
     const std::vector<std::string> situations = {"8-3", "8-", "8-(3"};
-    for (const auto& [character, key] : pairs) {
+    for (const test::KeypadKey& key : test::kKeypad) {
+        const std::string character(key.token);
+        if (!hasCharacterKey(character)) {
+            continue;
+        }
+        typable += character;
         for (const std::string& situation : situations) {
-            RecordedState typed;
-            RecordedState clicked;
+            Calculator typed;
+            Calculator clicked;
             type(typed.state, situation);
             type(clicked.state, situation);
 
             EXPECT_TRUE(runCharacterKey(typed.state, character));
-            runCommand(clicked.state, key);
+            clicked.press(key.token);
             type(typed.state, "2=");
             type(clicked.state, "2=");
 
             EXPECT_EQ(test::describe(typed.state), test::describe(clicked.state))
                 << '"' << character << "\" after " << situation;
-            EXPECT_EQ(typed.output.displayLine, clicked.output.displayLine) << character;
+            EXPECT_EQ(typed.displayLine(), clicked.displayLine()) << character;
         }
     }
+    EXPECT_EQ(typable, "()789^456*/123+-0.=");
 }
 
 struct KeyCase {
@@ -63,28 +64,28 @@ struct KeyCase {
 class VirtualKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(VirtualKeys, Act) {
-    RecordedState recorded;
-    type(recorded.state, GetParam().before);
-    EXPECT_TRUE(runVirtualKey(recorded.state, GetParam().key));
-    EXPECT_EQ(recorded.output.displayLine, GetParam().display);
+    Calculator calculator;
+    type(calculator.state, GetParam().before);
+    EXPECT_TRUE(runVirtualKey(calculator.state, GetParam().key));
+    EXPECT_EQ(calculator.displayLine(), GetParam().display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, VirtualKeys,
     testing::Values(KeyCase{"BackspaceRemovesADigit", "123", IKeyboardEvent::backSpace,
-                            fixed("12.")},
-                    KeyCase{"KeypadEnterEvaluates", "5+3", IKeyboardEvent::enter, fixed("8.")},
-                    KeyCase{"DeleteClearsTheEntry", "5+3", IKeyboardEvent::deleteKey, fixed("0.")},
+                            padded("12.")},
+                    KeyCase{"KeypadEnterEvaluates", "5+3", IKeyboardEvent::enter, padded("8.")},
+                    KeyCase{"DeleteClearsTheEntry", "5+3", IKeyboardEvent::deleteKey, padded("0.")},
                     // The main Enter key is no equals key.
-                    KeyCase{"NewLineDoesNothing", "5+3", IKeyboardEvent::newLine, fixed("3.")}),
+                    KeyCase{"NewLineDoesNothing", "5+3", IKeyboardEvent::newLine, padded("3.")}),
     [](const auto& info) { return info.param.name; });
 
 TEST(VirtualKeys, DeleteKeepsTheStackLikeClearEntry) {
-    RecordedState recorded;
-    type(recorded.state, "12+3");
-    runVirtualKey(recorded.state, IKeyboardEvent::deleteKey);
-    type(recorded.state, "4=");
-    EXPECT_EQ(recorded.output.displayLine, fixed("16."));
+    Calculator calculator;
+    type(calculator.state, "12+3");
+    runVirtualKey(calculator.state, IKeyboardEvent::deleteKey);
+    type(calculator.state, "4=");
+    EXPECT_EQ(calculator.displayLine(), padded("16."));
 }
 
 // Keys without a meaning are consumed (answered true) and change nothing.
@@ -100,19 +101,19 @@ TEST(Keyboard, KeysWithoutAMeaningChangeNothing) {
         IKeyboardEvent::f24};
     const std::vector<std::string> characters = {"x", "X",  ",",  "a",  "Z",  " ",       "%",
                                                  "",  "12", "+-", "\t", "\r", "\xc3\xa9"};
-    RecordedState recorded;
-    type(recorded.state, "12+3");
-    const auto before = test::describe(recorded.state);
-    recorded.output.forget();
+    Calculator calculator;
+    type(calculator.state, "12+3");
+    const auto before = test::describe(calculator.state);
+    calculator.output.forget();
 
     for (IKeyboardEvent::VirtualKey key : virtualKeys) {
-        EXPECT_TRUE(runVirtualKey(recorded.state, key)) << key;
+        EXPECT_TRUE(runVirtualKey(calculator.state, key)) << key;
     }
     for (const std::string& character : characters) {
-        EXPECT_TRUE(runCharacterKey(recorded.state, character)) << character;
+        EXPECT_TRUE(runCharacterKey(calculator.state, character)) << character;
     }
-    EXPECT_EQ(test::describe(recorded.state), before);
-    EXPECT_TRUE(recorded.output.displayTexts.empty() && recorded.output.memoryTexts.empty());
+    EXPECT_EQ(test::describe(calculator.state), before);
+    EXPECT_TRUE(calculator.output.displayTexts.empty() && calculator.output.memoryTexts.empty());
 }
 
 }  // namespace

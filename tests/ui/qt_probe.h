@@ -6,9 +6,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
-#include <chrono>
-#include <functional>
 #include <string>
+#include <string_view>
+
+#include "tests/support/keypad_keys.h"
+#include "tests/support/qt_event_loop.h"
 
 // Looks at the windows the way a user does: through the widgets the kit made from a template.
 // Frames are named after their template, controls after their identifier.
@@ -18,21 +20,17 @@ inline QWidget* control(QWidget* frame, unsigned long id) {
     return frame->findChild<QWidget*>(QString::number(id));
 }
 
-inline std::string textOf(QWidget* widget) {
-    return widget->property("text").toString().toStdString();
+// The calculator's keypad key named `token`.
+inline QWidget* keyOf(QWidget* frame, std::string_view token) {
+    return control(frame, commandOf(token));
 }
 
-// Runs the event loop until `done` holds or the time is up; true if it holds.
-inline bool waitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    QDeadlineTimer deadline(limit);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
+// The calculator's display line and memory line.
+constexpr unsigned long kDisplayLine = 1001;
+constexpr unsigned long kMemoryLine = 1030;
+
+inline std::string textOf(QWidget* widget) {
+    return widget->property("text").toString().toStdString();
 }
 
 // The frames of this template on the screen now that were not among `before`, so that windows
@@ -56,13 +54,6 @@ inline QWidget* keyboardFocusIn(QWidget* frame) {
         return focus != nullptr && (focus == frame || frame->isAncestorOf(focus));
     };
     return waitUntil(inFrame) ? QApplication::focusWidget() : nullptr;
-}
-
-// Delivers everything already queued, posted close requests included.
-inline void settle() {
-    for (int round = 0; round < 5; ++round) {
-        QTest::qWait(10);
-    }
 }
 
 }  // namespace tallix::test

@@ -109,8 +109,10 @@ TEST(DarkTheme, CalculatorTextsStandOutFromTheirBackgrounds) {
     }
     EXPECT_EQ(checked, 2 + 18);
     // The lines keep their own pale yellow and cyan.
-    EXPECT_EQ(mostFrequent(inside(test::control(frame, 1001), 3)), qRgb(255, 255, 200));
-    EXPECT_EQ(mostFrequent(inside(test::control(frame, 1030), 3)), qRgb(180, 255, 255));
+    EXPECT_EQ(mostFrequent(inside(test::control(frame, test::kDisplayLine), 3)),
+              qRgb(255, 255, 200));
+    EXPECT_EQ(mostFrequent(inside(test::control(frame, test::kMemoryLine), 3)),
+              qRgb(180, 255, 255));
 }
 
 TEST(DarkTheme, FarewellTextsStandOutFromTheirBackground) {
@@ -131,10 +133,10 @@ TEST(DarkTheme, KeysShowTheirTemplateColourFlat) {
     QWidget* frame = openFrame("256", [] { new CalculatorWindow; });
     ASSERT_NE(frame, nullptr);
     test::settle();
-    const std::pair<unsigned long, QRgb> keys[] = {
-        {1011, qRgb(150, 250, 250)}, {1026, qRgb(150, 250, 250)}, {1000, qRgb(255, 255, 255)}};
+    const std::pair<const char*, QRgb> keys[] = {
+        {"7", qRgb(150, 250, 250)}, {"0", qRgb(150, 250, 250)}, {"C", qRgb(255, 255, 255)}};
     for (const auto& [id, colour] : keys) {
-        const QImage face = inside(test::control(frame, id), 3);
+        const QImage face = inside(test::keyOf(frame, id), 3);
         for (int y : {0, face.height() - 1}) {
             for (int x = 0; x < face.width(); ++x) {
                 ASSERT_EQ(face.pixel(x, y), colour) << "key " << id << " at " << x << ", " << y;
@@ -150,7 +152,7 @@ TEST(DarkTheme, PressedKeyLooksPressed) {
     QWidget* frame = openFrame("256", [] { new CalculatorWindow; });
     ASSERT_NE(frame, nullptr);
     test::settle();
-    auto* key = qobject_cast<QPushButton*>(test::control(frame, 1011));
+    auto* key = qobject_cast<QPushButton*>(test::keyOf(frame, "7"));
     ASSERT_NE(key, nullptr);
     const QImage up = key->grab().toImage();
     key->setDown(true);

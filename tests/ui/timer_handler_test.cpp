@@ -26,6 +26,12 @@ private:
     bool answer_;
 };
 
+// Five intervals of the tests' timers pass with the event loop running: long enough for a timer
+// that runs to fire.
+void letFiveIntervalsPass() {
+    QTest::qWait(50);
+}
+
 TEST(TimerHandler, PassesOnlyItsOwnTimerToTimerExpired) {
     for (bool answer : {true, false}) {
         CountingTimer timer(answer);
@@ -64,7 +70,7 @@ TEST(TimerHandler, RunsOnAWindowUntilDetached) {
     auto* frame = new IFrameWindow(IResourceId(257));
     CountingTimer timer;
     timer.handleEventsFor(frame);
-    test::settle();
+    letFiveIntervalsPass();
     EXPECT_EQ(timer.expiries, 0);
 
     ASSERT_TRUE(timer.startTimer(frame, 10));
@@ -72,12 +78,12 @@ TEST(TimerHandler, RunsOnAWindowUntilDetached) {
 
     timer.stopHandlingEventsFor(frame);
     const int expiries = timer.expiries;
-    test::settle();
+    letFiveIntervalsPass();
     EXPECT_EQ(timer.expiries, expiries);
 
     // Attached again: the timer was stopped, not only unheard.
     timer.handleEventsFor(frame);
-    test::settle();
+    letFiveIntervalsPass();
     EXPECT_EQ(timer.expiries, expiries);
     timer.stopHandlingEventsFor(frame);
 }

@@ -9,6 +9,7 @@
 #include "ui/clipboard_text.h"
 #include "ui/command_dispatch.h"
 #include "ui/farewell_window.h"
+#include "ui/graphic_keys.h"
 #include "ui/key_dispatch.h"
 #include "ui/paste.h"
 
@@ -31,25 +32,6 @@ constexpr auto kTextKeys =
                                   1016, 1017, 1018, 1021, 1022, 1023, 1026});
 static_assert(kTextKeys.size() == CalculatorWindow::textKeyCount);
 
-// The keys with a picture, in field order, and the icon each shows instead of the template's
-// placeholder bitmap.
-struct GraphicKey {
-    unsigned long control;
-    unsigned long icon;
-};
-constexpr auto kGraphicKeys = std::to_array<GraphicKey>({
-    {1010, 2},   // square root
-    {1003, 3},   // backspace arrow
-    {1014, 4},   // power
-    {1019, 5},   // times
-    {1020, 6},   // divide
-    {1024, 7},   // plus
-    {1025, 8},   // minus
-    {1027, 9},   // decimal point
-    {1028, 11},  // equals
-    {1015, 10},  // reciprocal
-    {1029, 12},  // sign change
-});
 static_assert(kGraphicKeys.size() == CalculatorWindow::graphicKeyCount);
 
 }  // namespace

@@ -11,20 +11,17 @@
 
 namespace tallix::test {
 
-// The text of a fixed format: right-aligned in the 19-character field.
-std::string padded(std::string_view visible);
-
-// A calculator as the window starts it, worked by key tokens: "0".."9", ".", "+", "-", "*", "/",
-// "^", "(", ")", "=", "C", "CE", "BS", "MC", "MR", "M+", "M-", "+/-", "1/x", "sqrt". A token of
-// digits and points ("12.5") types them one by one.
+// A calculator as the window starts it, worked through the command table by the keypad's key
+// tokens (tests/support/keypad_keys.h).
 class Calculator {
 public:
     Calculator();
 
-    // One key token; an unknown token fails the test.
+    // One key token, or a number of several digits typed key by key; an unknown token fails the
+    // test.
     void press(std::string_view key);
 
-    // Space-separated key tokens; after every key the invariants of the state must hold.
+    // Key tokens between blanks; after every key the invariants of the state must hold.
     void pressAll(std::string_view keys);
 
     // What the lines show now: the last text handed to each.
@@ -33,9 +30,6 @@ public:
 
     RecordingOutput output;
     CalculatorState state{output};
-
-private:
-    void pressOne(std::string_view key);
 };
 
 // One key sequence and the exact display line after it.
