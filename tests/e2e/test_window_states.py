@@ -131,7 +131,7 @@ class WindowStateTest(TallixTestCase):
         resize requests; the calculator minimizes, the farewell comes back at once."""
         self.start_manager(manager)
         calculator = self.start_calculator()
-        self.wait_for_focus(calculator)
+        self.wait_for(lambda: self.wm_state(calculator) == "Normal", "calculator managed")
         self.check_fixed_size(calculator, "calculator")
 
         self.xdotool("windowminimize", calculator)
@@ -140,7 +140,7 @@ class WindowStateTest(TallixTestCase):
                          "Iconic", "the calculator did not stay minimized")
 
         farewell = self.close_calculator(calculator)
-        self.wait_for_focus(farewell)
+        self.wait_for(lambda: self.wm_state(farewell) == "Normal", "farewell managed")
         self.check_fixed_size(farewell, "farewell")
         self.xdotool("windowminimize", farewell)
         time.sleep(0.3)
