@@ -45,6 +45,19 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Tallix needs a graphical display and found none (DISPLAY is not set); to run it without one, start it under a virtual display: xvfb-run %1</source>
+        <extracomment>Said on a machine without a display; %1 is the command that started the program.</extracomment>
+        <translation>Tallix braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt); um es ohne eine zu starten, starten Sie es unter einer virtuellen Anzeige: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>Tallix cannot show its window: it could not reach %1.</source>
+        <extracomment>Said when no display could be reached; %1 names those tried, such as: the X display &quot;:1&quot;</extracomment>
+        <translation>Tallix kann sein Fenster nicht anzeigen: Es konnte %1 nicht erreichen.</translation>
+    </message>
+</context>
+<context>
     <name>Templates</name>
     <message>
         <source>Clear</source>
@@ -333,6 +346,68 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <source>Terms of distribution</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>Bedingungen für die Weitergabe</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Title bar</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Ziehen, um das Fenster zu verschieben</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize the window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>the window system &quot;%1&quot; (QT_QPA_PLATFORM names no platform that Qt has)</source>
+        <translation>das Fenstersystem &quot;%1&quot; (QT_QPA_PLATFORM nennt keine Plattform, die Qt hat)</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>eine X-Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>die X-Anzeige &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (XDG_RUNTIME_DIR is not set)</source>
+        <translation>die Wayland-Anzeige &quot;%1&quot; (XDG_RUNTIME_DIR ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>die Wayland-Anzeige &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>das Fenstersystem &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>any window system</source>
+        <translation>irgendein Fenstersystem</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 </TS>

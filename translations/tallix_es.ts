@@ -45,6 +45,19 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Tallix needs a graphical display and found none (DISPLAY is not set); to run it without one, start it under a virtual display: xvfb-run %1</source>
+        <extracomment>Said on a machine without a display; %1 is the command that started the program.</extracomment>
+        <translation>Tallix necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida); para ejecutarlo sin ella, inícielo en una pantalla virtual: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>Tallix cannot show its window: it could not reach %1.</source>
+        <extracomment>Said when no display could be reached; %1 names those tried, such as: the X display &quot;:1&quot;</extracomment>
+        <translation>Tallix no puede mostrar su ventana: no pudo conectar con %1.</translation>
+    </message>
+</context>
+<context>
     <name>Templates</name>
     <message>
         <source>Clear</source>
@@ -333,6 +346,68 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <source>Terms of distribution</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>Condiciones de distribución</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Title bar</source>
+        <translation>Barra de título</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Arrastre para mover la ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Minimize the window</source>
+        <translation>Minimizar la ventana</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>the window system &quot;%1&quot; (QT_QPA_PLATFORM names no platform that Qt has)</source>
+        <translation>el sistema de ventanas &quot;%1&quot; (QT_QPA_PLATFORM no nombra ninguna plataforma que Qt tenga)</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>una pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>la pantalla X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (XDG_RUNTIME_DIR is not set)</source>
+        <translation>la pantalla Wayland &quot;%1&quot; (XDG_RUNTIME_DIR no está definida)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>la pantalla Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>el sistema de ventanas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>any window system</source>
+        <translation>ningún sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ni %2</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,19 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Tallix needs a graphical display and found none (DISPLAY is not set); to run it without one, start it under a virtual display: xvfb-run %1</source>
+        <extracomment>Said on a machine without a display; %1 is the command that started the program.</extracomment>
+        <translation>Tallix a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) ; pour le lancer sans affichage, lancez-le dans un affichage virtuel : xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>Tallix cannot show its window: it could not reach %1.</source>
+        <extracomment>Said when no display could be reached; %1 names those tried, such as: the X display &quot;:1&quot;</extracomment>
+        <translation>Tallix ne peut pas afficher sa fenêtre : il n&apos;a pas pu joindre %1.</translation>
+    </message>
+</context>
+<context>
     <name>Templates</name>
     <message>
         <source>Clear</source>
@@ -333,6 +346,68 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <source>Terms of distribution</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>Conditions de diffusion</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Title bar</source>
+        <translation>Barre de titre</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Faites glisser pour déplacer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Minimize the window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>the window system &quot;%1&quot; (QT_QPA_PLATFORM names no platform that Qt has)</source>
+        <translation>le système de fenêtres &quot;%1&quot; (QT_QPA_PLATFORM ne nomme aucune plateforme que Qt possède)</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>un affichage X (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>l&apos;affichage X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (XDG_RUNTIME_DIR is not set)</source>
+        <translation>l&apos;affichage Wayland &quot;%1&quot; (XDG_RUNTIME_DIR n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>l&apos;affichage Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>le système de fenêtres &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>any window system</source>
+        <translation>un quelconque système de fenêtres</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,19 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Tallix needs a graphical display and found none (DISPLAY is not set); to run it without one, start it under a virtual display: xvfb-run %1</source>
+        <extracomment>Said on a machine without a display; %1 is the command that started the program.</extracomment>
+        <translation>Tallix нужен графический дисплей, но он не найден (переменная DISPLAY не задана); чтобы запустить программу без него, запустите её на виртуальном дисплее: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>Tallix cannot show its window: it could not reach %1.</source>
+        <extracomment>Said when no display could be reached; %1 names those tried, such as: the X display &quot;:1&quot;</extracomment>
+        <translation>Tallix не может показать своё окно: не удалось подключиться к %1.</translation>
+    </message>
+</context>
+<context>
     <name>Templates</name>
     <message>
         <source>Clear</source>
@@ -333,6 +346,68 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <source>Terms of distribution</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>Условия распространения</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Title bar</source>
+        <translation>Заголовок окна</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>Перетащите, чтобы переместить окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Minimize the window</source>
+        <translation>Свернуть окно</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>the window system &quot;%1&quot; (QT_QPA_PLATFORM names no platform that Qt has)</source>
+        <translation>оконной системе &quot;%1&quot; (QT_QPA_PLATFORM не называет ни одной платформы, которая есть в Qt)</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>дисплею X (переменная DISPLAY не задана)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>дисплею X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (XDG_RUNTIME_DIR is not set)</source>
+        <translation>дисплею Wayland &quot;%1&quot; (переменная XDG_RUNTIME_DIR не задана)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>дисплею Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>оконной системе &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>any window system</source>
+        <translation>какой-либо оконной системе</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,19 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Tallix needs a graphical display and found none (DISPLAY is not set); to run it without one, start it under a virtual display: xvfb-run %1</source>
+        <extracomment>Said on a machine without a display; %1 is the command that started the program.</extracomment>
+        <translation>Tallix 需要图形显示，但没有找到（未设置 DISPLAY）；若要在没有图形显示的情况下运行，请在虚拟显示中启动它：xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>Tallix cannot show its window: it could not reach %1.</source>
+        <extracomment>Said when no display could be reached; %1 names those tried, such as: the X display &quot;:1&quot;</extracomment>
+        <translation>Tallix 无法显示窗口：无法连接到%1。</translation>
+    </message>
+</context>
+<context>
     <name>Templates</name>
     <message>
         <source>Clear</source>
@@ -333,6 +346,68 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <source>Terms of distribution</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>分发条款</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Title bar</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Drag to move the window</source>
+        <translation>拖动以移动窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Minimize the window</source>
+        <translation>最小化窗口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>关闭窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>the window system &quot;%1&quot; (QT_QPA_PLATFORM names no platform that Qt has)</source>
+        <translation>窗口系统 &quot;%1&quot;（QT_QPA_PLATFORM 指定的平台 Qt 中没有）</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>X 显示（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>X 显示 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (XDG_RUNTIME_DIR is not set)</source>
+        <translation>Wayland 显示 &quot;%1&quot;（未设置 XDG_RUNTIME_DIR）</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>Wayland 显示 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>窗口系统 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>any window system</source>
+        <translation>任何窗口系统</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
     </message>
 </context>
 </TS>

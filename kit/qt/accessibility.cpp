@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include "qt/line_widget.h"
+#include "qt/translation.h"
 
 namespace tallix {
 
@@ -128,17 +129,19 @@ void installLineAccessibility() {
 }
 
 void applyNames(QWidget& widget, const ControlTemplate& control) {
+    // In the user's language; a name that repeats the caption has no translation and stays.
     if (!control.name.isEmpty()) {
-        widget.setAccessibleName(control.name);
+        widget.setAccessibleName(translated(TALLIX_TEMPLATE_CONTEXT, control.name));
     }
     if (control.description.isEmpty()) {
         return;
     }
-    widget.setAccessibleDescription(control.description);
+    const QString description = translated(TALLIX_TEMPLATE_CONTEXT, control.description);
+    widget.setAccessibleDescription(description);
     // A static text says what it is by itself; a tooltip on it would only repeat that.
     if (control.controlClass == ControlClass::button ||
         control.controlClass == ControlClass::entryField) {
-        widget.setToolTip(control.description);
+        widget.setToolTip(description);
     }
 }
 

@@ -25,6 +25,8 @@
 #include "kit/exception.h"
 #include "qt/classic_look.h"
 #include "qt/pictures.h"
+#include "qt/preferred_languages.h"
+#include "qt/translation.h"
 
 namespace tallix {
 
@@ -139,43 +141,57 @@ void releaseStandardError(PlatformStart& start, bool passOn) {
     start.realStandardError = -1;
 }
 
-std::string unreachedPlatform(const FailedPlatform& platform) {
+// A window system that could not be reached, named in the user's language.
+QString unreachedPlatform(const FailedPlatform& platform) {
+    const auto say = [](const char* text) { return translated("WindowSystem", text); };
+    const QString name = QString::fromStdString(platform.name);
     if (!platform.found) {
-        return "the window system \"" + platform.name +
-               "\" (QT_QPA_PLATFORM names no platform that Qt has)";
+        return say(QT_TRANSLATE_NOOP(
+                       "WindowSystem",
+                       "the window system \"%1\" (QT_QPA_PLATFORM names no platform that Qt has)"))
+            .arg(name);
     }
     if (platform.name == "xcb") {
-        const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
-        return display.empty() ? "an X display (DISPLAY is not set)"
-                               : "the X display \"" + display + "\"";
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty()
+                   ? say(QT_TRANSLATE_NOOP("WindowSystem", "an X display (DISPLAY is not set)"))
+                   : say(QT_TRANSLATE_NOOP("WindowSystem", "the X display \"%1\"")).arg(display);
     }
     if (platform.name.starts_with("wayland")) {
-        std::string display = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+        QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
         const bool noPlace =
-            !display.starts_with('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
-        if (display.empty()) {
-            display = "wayland-0";
+            !display.startsWith(u'/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+        if (display.isEmpty()) {
+            display = QStringLiteral("wayland-0");
         }
-        return "the Wayland display \"" + display + "\"" +
-               (noPlace ? " (XDG_RUNTIME_DIR is not set)" : "");
+        return (noPlace ? say(QT_TRANSLATE_NOOP(
+                              "WindowSystem",
+                              "the Wayland display \"%1\" (XDG_RUNTIME_DIR is not set)"))
+                        : say(QT_TRANSLATE_NOOP("WindowSystem", "the Wayland display \"%1\"")))
+            .arg(display);
     }
-    return "the window system \"" + platform.name + "\"";
+    return say(QT_TRANSLATE_NOOP("WindowSystem", "the window system \"%1\"")).arg(name);
 }
 
-// The identity's sentence, with the window systems that could not be reached for its "%1".
+// The identity's sentence, in the user's language, with the window systems that could not be
+// reached for its "%1".
 std::string noPlatformSentence(const std::vector<FailedPlatform>& failed) {
-    std::string reached;
+    QString reached;
     if (failed.empty()) {
-        reached = "any window system";
+        reached =
+            translated("WindowSystem", QT_TRANSLATE_NOOP("WindowSystem", "any window system"));
     }
     for (std::size_t i = 0; i < failed.size(); ++i) {
-        reached += (i == 0 ? "" : " or ") + unreachedPlatform(failed[i]);
+        reached = i == 0 ? unreachedPlatform(failed[i])
+                         : translated("WindowSystem", QT_TRANSLATE_NOOP("WindowSystem", "%1 or %2"))
+                               .arg(reached, unreachedPlatform(failed[i]));
     }
-    std::string sentence = ICurrentApplication::current().identity().unreachableDisplay;
-    if (const std::size_t at = sentence.find("%1"); at != std::string::npos) {
-        sentence.replace(at, 2, reached);
-    }
-    return sentence + "\n";
+    const QString sentence = translated(
+        "Program",
+        QString::fromStdString(ICurrentApplication::current().identity().unreachableDisplay));
+    return (sentence.contains(QLatin1String("%1")) ? sentence.arg(reached) : sentence)
+               .toStdString() +
+           "\n";
 }
 
 // The platform named in one of Qt's lines about a platform plugin it could not start, if the
@@ -247,7 +263,11 @@ void requireDisplay(const IProgramIdentity& identity) {
     const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
     if (x11 && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs((identity.noDisplay + "\n").c_str(), stderr);
+        QString sentence = translated("Program", QString::fromStdString(identity.noDisplay));
+        if (sentence.contains(QLatin1String("%1"))) {
+            sentence = sentence.arg(QString::fromStdString(identity.command));
+        }
+        std::fputs((sentence.toStdString() + '\n').c_str(), stderr);
         std::exit(1);
     }
 }
@@ -272,6 +292,8 @@ void startWindowSystem() {
     }
     const IProgramIdentity& identity = ICurrentApplication::current().identity();
     catchEndRequests();
+    // Before anything is said: the sentences below are told in the user's language too.
+    loadTranslation(identity.name, preferredLanguages(std::getenv));
     std::jthread fontConfiguration;  // joined when this returns, before any window measures text
     application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (application == nullptr) {

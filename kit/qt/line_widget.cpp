@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "qt/accessibility.h"
+#include "qt/translation.h"
 
 namespace tallix {
 
@@ -111,7 +112,8 @@ void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu->setFont(QApplication::font(menu));
     std::vector<std::pair<QAction*, MenuCommand>> actions;
     for (const MenuItem& item : menu_) {
-        actions.emplace_back(menu->addAction(item.text), item.command);
+        actions.emplace_back(menu->addAction(translated(TALLIX_TEMPLATE_CONTEXT, item.text)),
+                             item.command);
     }
     QAction* chosen = menu->exec(event->globalPos());
     if (menu.isNull()) {

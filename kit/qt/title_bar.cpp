@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "qt/classic_look.h"
+#include "qt/translation.h"
 
 namespace tallix {
 
@@ -27,13 +28,16 @@ void applyNames(QWidget& widget, TitleBarPart part) {
         const char* description;
     };
     static constexpr Names names[] = {
-        {"Title bar", "Drag to move the window"},
-        {"Minimize", "Minimize the window"},
-        {"Close", "Close the window"},
+        {QT_TRANSLATE_NOOP("TitleBar", "Title bar"),
+         QT_TRANSLATE_NOOP("TitleBar", "Drag to move the window")},
+        {QT_TRANSLATE_NOOP("TitleBar", "Minimize"),
+         QT_TRANSLATE_NOOP("TitleBar", "Minimize the window")},
+        {QT_TRANSLATE_NOOP("TitleBar", "Close"), QT_TRANSLATE_NOOP("TitleBar", "Close the window")},
     };
     const Names& chosen = names[static_cast<int>(part)];
-    widget.setAccessibleName(QString::fromLatin1(chosen.name));
-    widget.setAccessibleDescription(QString::fromLatin1(chosen.description));
+    widget.setAccessibleName(translated("TitleBar", QString::fromLatin1(chosen.name)));
+    widget.setAccessibleDescription(
+        translated("TitleBar", QString::fromLatin1(chosen.description)));
     if (part != TitleBarPart::bar) {
         widget.setToolTip(widget.accessibleDescription());
     }

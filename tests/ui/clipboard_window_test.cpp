@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/current_application.h"
 #include "tests/support/recording_output.h"
 #include "tests/support/state_checks.h"
 #include "tests/ui/qt_probe.h"
@@ -178,6 +179,32 @@ TEST_F(ClipboardTest, LinesOfferTheirMenus) {
     setClipboard("9");
     useMenu(displayLine, QString());
     EXPECT_EQ(display(), "6.5");
+}
+
+// Under a German environment the menus offer their items in German, and do what they did.
+class GermanClipboardTest : public ClipboardTest {
+protected:
+    void SetUp() override {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            unsetenv(name);
+        }
+        setenv("LANG", "de_DE.UTF-8", 1);
+        IProgramIdentity identity;
+        identity.name = "tallix";
+        ICurrentApplication::current().setIdentity(identity);
+        ClipboardTest::SetUp();
+    }
+};
+
+TEST_F(GermanClipboardTest, MenusSpeakTheUsersLanguage) {
+    type("2.5");
+    EXPECT_EQ(useMenu(displayLine, "Kopieren"),
+              (std::vector<std::string>{"Kopieren", "Einf\u00fcgen"}));
+    EXPECT_EQ(clipboard(), "2.5");
+    setClipboard("+4=");
+    useMenu(displayLine, "Einf\u00fcgen");
+    EXPECT_EQ(display(), "6.5");
+    EXPECT_EQ(useMenu(memoryLine, QString()), (std::vector<std::string>{"Kopieren"}));
 }
 
 // The lines are displays: dragging or double-clicking selects nothing.
