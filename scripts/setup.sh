@@ -19,6 +19,8 @@ packages=(
     openbox mutter kwin-x11 wmctrl x11-xserver-utils
     weston xwayland qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
     at-spi2-core python3-pyatspi dbus-x11 xclip
+    # the screen reader that the speech tests listen to
+    orca speech-dispatcher
     # the engine's fuzzer
     clang libclang-rt-14-dev libfuzzer-14-dev
     # packaging and its checks

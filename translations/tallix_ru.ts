@@ -347,6 +347,16 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
         <extracomment>Window &quot;Good-bye&quot;, text 1007 (&quot;Tallix may be copied and given away freely. If you find it useful, we would be glad to hear so, and we welcome your suggestions for improving it and your wishes for further programs. Please write to the address below.&quot;): its description, read by screen readers</extracomment>
         <translation>Условия распространения</translation>
     </message>
+    <message>
+        <source>Web address https://www.example.com/tallix/</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
+        <translation>Адрес веб-сайта https://www.example.com/tallix/</translation>
+    </message>
+    <message>
+        <source>E-mail address tallix@example.com</source>
+        <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its name, read by screen readers</extracomment>
+        <translation>Адрес электронной почты tallix@example.com</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1,9 +1,15 @@
-// What assistive technology sees of lines and controls: their names, a line's value and its focus.
+// What assistive technology sees of frames, lines and controls: their names and roles, a line's
+// value, a button's press.
 #include "qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPushButton>
 
+#include "qt/announcer.h"
+#include "qt/focus_stand_in.h"
+#include "qt/frame_widget.h"
 #include "qt/line_widget.h"
 #include "qt/translation.h"
 
@@ -32,8 +38,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
-        state.focusable = line()->reportsFocus();
-        state.focused = line()->showsFocus();
+        state.focusable = standsForFocus(*line());
+        state.focused = showsFocus(*line());
         return state;
     }
 
@@ -117,7 +123,96 @@ void filterLineUpdates(QAccessibleEvent* event) {
     forwardUpdate(event);
 }
 
+// A frame, with the status bar of its announcer, if it has one, after its controls.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(FrameWidget* frame)
+        : QAccessibleWidget(frame, frame->isDialog() ? QAccessible::Dialog : QAccessible::Window) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (announcer() != nullptr ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (announcer() != nullptr && index == QAccessibleWidget::childCount()) {
+            return QAccessible::queryAccessibleInterface(announcer());
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (announcer() != nullptr && child != nullptr && child->object() == announcer()) {
+            return QAccessibleWidget::childCount();
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    Announcer* announcer() const { return static_cast<FrameWidget*>(widget())->announcer(); }
+};
+
+// A button. Qt's own presses a button through its action by a click that shows the button down
+// for a moment and merges the presses that come meanwhile into one; this one clicks at once, so
+// that every press acts.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty()) {
+            text = button()->text();
+        }
+        return text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        const auto* pushButton = qobject_cast<const QPushButton*>(button());
+        state.defaultButton = pushButton != nullptr && pushButton->isDefault();
+        if (standsForFocus(*button())) {
+            state.focusable = true;
+            state.focused = showsFocus(*button());
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && button()->isEnabled()) {
+            button()->click();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* frameInterface(const QString& className, QObject* object) {
+    // A FrameWidget has no meta-object of its own, so it is asked for under its base's name.
+    if (className == QLatin1String("QWidget")) {
+        if (auto* frame = dynamic_cast<FrameWidget*>(object)) {
+            return new FrameAccessible(frame);
+        }
+    }
+    // The keys and the dialog's button, and the buttons of the title bar the kit draws itself.
+    if (className == QLatin1String("QPushButton") ||
+        className == QLatin1String("QAbstractButton")) {
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void installFrameAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(frameInterface);
+        return true;
+    }();
+    (void)installed;
+}
 
 void installLineAccessibility() {
     static const bool installed = [] {

@@ -9,6 +9,7 @@
 #include "kit/graphic_push_button.h"
 #include "kit/push_button.h"
 #include "kit/static_text.h"
+#include "qt/focus_stand_in.h"
 #include "qt/frame_widget.h"
 #include "qt/line_widget.h"
 #include "qt/pictures.h"
@@ -72,8 +73,8 @@ IEntryField& IEntryField::setText(const std::string& text) {
 }
 
 IEntryField& IEntryField::reportFocus() {
-    if (auto* field = dynamic_cast<LineWidget*>(widgetOf<QLineEdit>(*this))) {
-        field->reportFocus();
+    if (auto* field = widgetOf<QLineEdit>(*this)) {
+        standForFocus(*field);
     }
     return *this;
 }

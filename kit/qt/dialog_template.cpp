@@ -42,6 +42,12 @@ public:
         for (const QJsonValue& item : object.value("menu").toArray()) {
             window.menu.push_back(readMenuItem(item.toObject()));
         }
+        window.announcement = object.value("announcement").toString();
+        window.menuAnnouncement = object.value("menuAnnouncement").toString();
+        window.role = object.value("role").toString();
+        if (!window.role.isEmpty() && window.role != QLatin1String("dialog")) {
+            fail("unknown role \"" + window.role.toStdString() + "\"");
+        }
         return window;
     }
 

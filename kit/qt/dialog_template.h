@@ -45,6 +45,13 @@ struct ControlTemplate {
     QString name;
     QString description;
     std::vector<MenuItem> menu;  // the control's own menu; empty: none
+    // What a screen reader is told when a line's text changes, "%1" standing for the text without
+    // its padding; empty: nothing.
+    QString announcement;
+    // What a screen reader is told when the control's menu opens, "%1" standing for its items.
+    QString menuAnnouncement;
+    // What a frame is to assistive technology: "dialog", or empty for a plain frame.
+    QString role;
 
     bool hasStyle(const char* name) const { return style.contains(QLatin1String(name)); }
     bool hasFrameFlag(const char* name) const { return frameFlags.contains(QLatin1String(name)); }

@@ -3,13 +3,16 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "kit/event.h"
 #include "kit/exception.h"
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/classic_look.h"
+#include "qt/focus_stand_in.h"
 #include "qt/frame_widget.h"
 #include "qt/line_widget.h"
 #include "qt/pictures.h"
@@ -136,7 +139,8 @@ DialogUnits dialogUnits() {
 }
 
 FrameWidget::FrameWidget(const DialogTemplate& dialog)
-    : QWidget(nullptr, frameFlags(dialog.frame)) {
+    : QWidget(nullptr, frameFlags(dialog.frame)), isDialog_(dialog.frame.role == "dialog") {
+    installFrameAccessibility();
     const ControlTemplate& frame = dialog.frame;
     const DialogUnits units = dialogUnits();
     setObjectName(QString::number(frame.id));
@@ -174,6 +178,12 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     templateOffset_ = QPoint(toPixels(frame.x, units.x), toPixels(frame.y, units.y));
     place(QMargins());
 
+    if (std::any_of(
+            dialog.controls.begin(), dialog.controls.end(), [](const ControlTemplate& control) {
+                return !control.announcement.isEmpty() || !control.menuAnnouncement.isEmpty();
+            })) {
+        announcer_ = new Announcer(*this);
+    }
     std::map<unsigned long, QImage> bitmaps;  // each bitmap the template names, read once
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = nullptr;
@@ -187,6 +197,8 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
                 if (control.hasStyle("BS_DEFAULT")) {
                     button->setDefault(true);
                     defaultButton_ = button;
+                    // Enter presses it, so to a screen reader it has the frame's focus.
+                    standForFocus(*button);
                 }
                 const unsigned long id = control.id;
                 connect(button, &QPushButton::clicked, this, [this, id] {
@@ -198,11 +210,15 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
             }
             case ControlClass::entryField: {
                 const unsigned long id = control.id;
-                auto* field = new LineWidget(control, this, [this, id](MenuCommand command) {
-                    IEvent request(window_,
-                                   command == MenuCommand::copy ? IEvent::copy : IEvent::paste, id);
-                    route(request);
-                });
+                auto* field = new LineWidget(
+                    control, this,
+                    [this, id](MenuCommand command) {
+                        IEvent request(window_,
+                                       command == MenuCommand::copy ? IEvent::copy : IEvent::paste,
+                                       id);
+                        route(request);
+                    },
+                    [this](const QString& text) { announcer_->announce(text); });
                 field->setFocusPolicy(Qt::NoFocus);
                 field->setReadOnly(control.hasStyle("ES_READONLY"));
                 field->setFrame(control.hasStyle("ES_MARGIN"));

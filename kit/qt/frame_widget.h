@@ -12,6 +12,8 @@
 
 namespace tallix {
 
+class Announcer;
+
 // Pixels per dialog unit: a quarter of the system font's average character width across, an
 // eighth of its height up.
 struct DialogUnits {
@@ -29,6 +31,10 @@ public:
 
     void attach(IWindow* window) { window_ = window; }
     bool isDestroyed() const { return destroyed_; }
+    // What assistive technology is to see: a dialog rather than a plain frame, and the
+    // announcer of the lines' changes, if a line has any to tell.
+    bool isDialog() const { return isDialog_; }
+    Announcer* announcer() const { return announcer_; }
 
     // Queues a close request; it is dropped if the frame is destroyed before it arrives.
     void postClose();
@@ -76,6 +82,8 @@ private:
     bool destroyed_ = false;
     QPointer<QPushButton> defaultButton_;
     QWidget* titleBar_ = nullptr;  // drawn by the kit where the window system draws none
+    bool isDialog_ = false;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace tallix

@@ -1,4 +1,5 @@
-// The entry field's widget: a display line that shows its text, offers its menu and reports focus.
+// The entry field's widget: a display line that shows its text, offers its menu and announces
+// its changes.
 #include "qt/line_widget.h"
 
 #include <QAccessible>
@@ -16,8 +17,14 @@
 
 namespace tallix {
 
-LineWidget::LineWidget(const ControlTemplate& control, QWidget* frame, MenuRequest onMenu)
-    : QLineEdit(frame), menu_(control.menu), onMenu_(std::move(onMenu)) {
+LineWidget::LineWidget(const ControlTemplate& control, QWidget* frame, MenuRequest onMenu,
+                       Announce announce)
+    : QLineEdit(frame),
+      menu_(control.menu),
+      onMenu_(std::move(onMenu)),
+      announcement_(control.announcement),
+      menuAnnouncement_(control.menuAnnouncement),
+      announce_(std::move(announce)) {
     installLineAccessibility();
     setContextMenuPolicy(menu_.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
@@ -33,24 +40,16 @@ void LineWidget::showText(const QString& text) {
     QAccessibleTextUpdateEvent update(this, 0, before, after);
     QAccessible::updateAccessibility(&update);
     announcing_ = false;
+    // A screen reader speaks a text change only when a key of its own caused it; the
+    // announcement is spoken whatever caused it: a typed key, a click, a press through
+    // assistive technology.
+    if (!announcement_.isEmpty()) {
+        announce_(announcement_.arg(after));
+    }
 }
 
 QString LineWidget::value() const {
     return text().trimmed();
-}
-
-void LineWidget::reportFocus() {
-    if (reportsFocus_) {
-        return;
-    }
-    reportsFocus_ = true;
-    window()->installEventFilter(this);
-    announceFocus();
-}
-
-bool LineWidget::showsFocus() const {
-    return reportsFocus_ && isVisible() && window()->isActiveWindow() &&
-           QApplication::focusWidget() == window();
 }
 
 int LineWidget::padding() const {
@@ -115,6 +114,17 @@ void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
         actions.emplace_back(menu->addAction(translated(TALLIX_TEMPLATE_CONTEXT, item.text)),
                              item.command);
     }
+    // A screen reader does not see a popup menu appear; it is told of the menu and its items once
+    // the menu is on the screen and takes the keys.
+    if (!menuAnnouncement_.isEmpty()) {
+        QStringList items;
+        for (const auto& [action, command] : actions) {
+            items.append(action->text());
+        }
+        QTimer::singleShot(0, menu, [this, items] {
+            announce_(menuAnnouncement_.arg(items.join(QStringLiteral(", "))));
+        });
+    }
     QAction* chosen = menu->exec(event->globalPos());
     if (menu.isNull()) {
         return;
@@ -128,21 +138,6 @@ void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
     delete menu.data();
     if (asked && onMenu_) {
         onMenu_(*asked);
-    }
-}
-
-bool LineWidget::eventFilter(QObject* watched, QEvent* event) {
-    // Qt tells of the frame's focus after its focus-in event; the line's report comes after.
-    if (watched == window() && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] { announceFocus(); });
-    }
-    return QLineEdit::eventFilter(watched, event);
-}
-
-void LineWidget::announceFocus() {
-    if (showsFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
     }
 }
 

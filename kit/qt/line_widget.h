@@ -1,4 +1,5 @@
-// The entry field's widget: a display line that shows its text, offers its menu and reports focus.
+// The entry field's widget: a display line that shows its text, offers its menu and announces
+// its changes.
 #pragma once
 
 #include <QLineEdit>
@@ -15,19 +16,17 @@ namespace tallix {
 class LineWidget : public QLineEdit {
 public:
     using MenuRequest = std::function<void(MenuCommand)>;
+    using Announce = std::function<void(const QString&)>;
 
-    LineWidget(const ControlTemplate& control, QWidget* frame, MenuRequest onMenu);
+    // `announce` hands a screen reader the template's announcements: of each new value, and of
+    // the menu as it opens.
+    LineWidget(const ControlTemplate& control, QWidget* frame, MenuRequest onMenu,
+               Announce announce);
 
     // Replaces the whole text and tells assistive technology of the change in the value.
     void showText(const QString& text);
     // The text without the blanks around it: what the line says.
     QString value() const;
-
-    // From now on assistive technology sees this line as focused while its frame has the
-    // keyboard focus, so that a screen reader follows its changes. Keys still go to the frame.
-    void reportFocus();
-    bool reportsFocus() const { return reportsFocus_; }
-    bool showsFocus() const;
 
     // The rectangle of character `offset` of the value, in the widget's coordinates; and the
     // offset of the character at a point, or -1.
@@ -44,15 +43,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int padding() const;
-    void announceFocus();
 
     std::vector<MenuItem> menu_;
     MenuRequest onMenu_;
-    bool reportsFocus_ = false;
+    QString announcement_;
+    QString menuAnnouncement_;
+    Announce announce_;
     bool announcing_ = false;
 };
 

@@ -90,7 +90,7 @@ std::string menuItems(const std::vector<MenuItem>& items) {
 std::string window(const ControlTemplate& control) {
     const auto& [id, controlClass, text, style, frameFlags, x, y, width, height, foreground,
                  background, fontPoints, fontFace, fontBold, fontItalic, textLimit, name,
-                 description, menu] = control;
+                 description, menu, announcement, menuAnnouncement, role] = control;
     std::ostringstream out;
     out << std::boolalpha << "{.id = " << id << ", .controlClass = " << className(controlClass)
         << ", .text = " << literal(text) << ", .style = " << literals(style)
@@ -100,7 +100,10 @@ std::string window(const ControlTemplate& control) {
         << ", .fontPoints = " << fontPoints << ", .fontFace = " << literal(fontFace)
         << ", .fontBold = " << fontBold << ", .fontItalic = " << fontItalic
         << ", .textLimit = " << textLimit << ", .name = " << literal(name)
-        << ", .description = " << literal(description) << ", .menu = " << menuItems(menu) << "}";
+        << ", .description = " << literal(description) << ", .menu = " << menuItems(menu)
+        << ", .announcement = " << literal(announcement)
+        << ", .menuAnnouncement = " << literal(menuAnnouncement) << ", .role = " << literal(role)
+        << "}";
     return out.str();
 }
 

@@ -68,6 +68,36 @@ class AccessibilityTest(AccessibleTestCase):
                          "a change told with the line's padding")
         self.assert_running()
 
+    def test_windows_are_a_frame_and_a_dialog(self):
+        window, frame = self.start_spoken_calculator()
+        self.assertEqual(frame.getRole(), pyatspi.ROLE_FRAME)
+        self.close_calculator(window)
+        dialog = self.wait_for_frame("Good-bye")
+        self.assertEqual(dialog.getRole(), pyatspi.ROLE_DIALOG)
+        # Enter presses the button, so a screen reader finds the button focused.
+        button = self.controls(dialog, pyatspi.ROLE_PUSH_BUTTON)["Good-bye"]
+        self.wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED),
+                      "focus on the Good-bye button", within=EXIT_WAIT)
+
+    def test_every_press_of_an_action_counts(self):
+        _, frame = self.start_spoken_calculator()
+        presses = {}
+        for name, key in self.controls(frame, pyatspi.ROLE_PUSH_BUTTON).items():
+            action = key.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            presses[name] = (action, names.index("press"))
+        memory = self.controls(frame, pyatspi.ROLE_TEXT)["Memory"]
+
+        # Each round adds 1 to the memory; the presses follow each other as fast as the bus
+        # carries them.
+        rounds = 1000
+        for _ in range(rounds):
+            for name in ("Clear", "1", "Memory add"):
+                action, press = presses[name]
+                action.doAction(press)
+        self.wait_for_text(memory, f"{rounds}.")
+        self.assert_running()
+
     def test_copy_and_paste_through_the_clipboard(self):
         window, frame = self.start_spoken_calculator()
         display = self.controls(frame, pyatspi.ROLE_TEXT)["Display"]

@@ -74,7 +74,7 @@ inline std::vector<std::pair<int, std::string>> readable(const std::vector<MenuI
 inline void expectSameWindow(const ControlTemplate& expected, const ControlTemplate& actual) {
     const auto& [id, controlClass, text, style, frameFlags, x, y, width, height, foreground,
                  background, fontPoints, fontFace, fontBold, fontItalic, textLimit, name,
-                 description, menu] = expected;
+                 description, menu, announcement, menuAnnouncement, role] = expected;
     SCOPED_TRACE("window " + std::to_string(id));
     EXPECT_EQ(actual.id, id);
     EXPECT_EQ(actual.controlClass, controlClass);
@@ -95,6 +95,9 @@ inline void expectSameWindow(const ControlTemplate& expected, const ControlTempl
     EXPECT_EQ(readable(actual.name), readable(name));
     EXPECT_EQ(readable(actual.description), readable(description));
     EXPECT_EQ(readable(actual.menu), readable(menu));
+    EXPECT_EQ(readable(actual.announcement), readable(announcement));
+    EXPECT_EQ(readable(actual.menuAnnouncement), readable(menuAnnouncement));
+    EXPECT_EQ(readable(actual.role), readable(role));
 }
 
 inline void expectSameTemplate(const DialogTemplate& expected, const DialogTemplate& actual) {

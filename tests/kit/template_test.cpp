@@ -242,7 +242,9 @@ TEST_P(TemplateTest, ControlsFollowTheTemplate) {
 }
 
 // Assistive technology names every key, line and text: a text by what it shows, everything
-// else by the template. A key or a line shows its description as its tooltip.
+// else by the template. A text of a single word, an address, is named by the template with a
+// word of what it is before it, as a screen reader reading a dialog skips single words. A key or
+// a line shows its description as its tooltip.
 TEST_P(TemplateTest, ControlsHaveNamesAndDescriptions) {
     for (QObject* child : widgetOf(*frame_)->children()) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -251,8 +253,10 @@ TEST_P(TemplateTest, ControlsHaveNamesAndDescriptions) {
         }
         SCOPED_TRACE("control " + control->objectName().toStdString());
         EXPECT_FALSE(control->accessibleDescription().isEmpty());
-        if (qobject_cast<QLabel*>(control) != nullptr) {
-            EXPECT_TRUE(control->accessibleName().isEmpty()) << "a text is named by its text";
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            const QString name = control->accessibleName();
+            EXPECT_TRUE(name.isEmpty() || (name.endsWith(label->text()) && name != label->text()))
+                << "a text is named by its text";
             EXPECT_TRUE(control->toolTip().isEmpty());
         } else {
             EXPECT_FALSE(control->accessibleName().isEmpty());
@@ -371,6 +375,8 @@ TEST(DialogTemplateParsing, BrokenTemplatesRaiseNamingTheTemplate) {
         R"({"frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1},
             "controls": [{"id": 1, "class": "WC_ENTRYFIELD", "x": 0, "y": 0, "width": 1,
                           "height": 1, "menu": [{"command": "copy"}]}]})",
+        R"({"frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1,
+                      "role": "alert"}, "controls": []})",
     };
     for (const char* json : broken) {
         SCOPED_TRACE(json);
@@ -400,6 +406,19 @@ TEST(DialogTemplateParsing, NamesDescriptionsAndMenusAreRead) {
     EXPECT_EQ(line.menu[1].command, MenuCommand::paste);
     const ControlTemplate& text = dialog.controls.at(1);
     EXPECT_TRUE(text.name.isEmpty() && text.description.isEmpty() && text.menu.empty());
+}
+
+// What a screen reader is told: the role of a frame, the announcements of a line.
+TEST(DialogTemplateParsing, RolesAndAnnouncementsAreRead) {
+    const DialogTemplate dialog = parseDialogTemplate(7, R"({
+        "frame": {"id": 7, "class": "WC_FRAME", "x": 0, "y": 0, "width": 1, "height": 1,
+                  "role": "dialog"},
+        "controls": [{"id": 1, "class": "WC_ENTRYFIELD", "x": 0, "y": 0, "width": 1, "height": 1,
+                      "announcement": "Memory %1", "menuAnnouncement": "Menu: %1"}]})");
+    EXPECT_EQ(dialog.frame.role.toStdString(), "dialog");
+    EXPECT_EQ(dialog.controls.at(0).announcement.toStdString(), "Memory %1");
+    EXPECT_EQ(dialog.controls.at(0).menuAnnouncement.toStdString(), "Menu: %1");
+    EXPECT_TRUE(dialog.controls.at(0).role.isEmpty());
 }
 
 TEST(DialogTemplateParsing, FontNamesSplitIntoSizeFaceAndAttributes) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <map>
@@ -166,6 +167,36 @@ TEST(KeypadClicks, RunTheKeysOperationOnce) {
                   keypadCase.display);
         EXPECT_EQ(test::textOf(test::control(frames.front(), test::kMemoryLine)),
                   keypadCase.memory);
+    }
+}
+
+// Each key pressed through its accessibility action, as a screen reader's user presses it, runs
+// its command before the press returns, once for every press, however fast the presses follow.
+TEST(KeypadActions, EachPressRunsTheCommandAtOnce) {
+    struct CountingWindow : CalculatorWindow {
+        std::vector<unsigned long> commands;
+        bool command(ICommandEvent& event) override {
+            commands.push_back(event.commandId());
+            return CalculatorWindow::command(event);
+        }
+    };
+    const QWidgetList before = QApplication::topLevelWidgets();
+    auto* window = new CountingWindow;
+    const QWidgetList frames = test::framesOpenedSince(before, "256");
+    ASSERT_EQ(frames.size(), 1);
+    for (const test::KeypadKey& keypadKey : test::kKeypad) {
+        SCOPED_TRACE(std::string(keypadKey.token));
+        QAccessibleInterface* key =
+            QAccessible::queryAccessibleInterface(test::keyOf(frames.front(), keypadKey.token));
+        ASSERT_NE(key, nullptr);
+        QAccessibleActionInterface* action = key->actionInterface();
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        window->commands.clear();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        action->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->commands,
+                  (std::vector<unsigned long>{keypadKey.command, keypadKey.command}));
     }
 }
 

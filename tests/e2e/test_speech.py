@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""tallix as a blind user hears it: Orca, with the settings a new user has, under a window
+manager, and what Orca says as keys are typed, clicked and pressed through their actions, as
+the menus open and as the farewell window appears."""
+
+import re
+import unittest
+
+# First: it starts the test again under Debian's python3 where pyatspi is missing.
+from accessibility_bus import AccessibleTestCase
+import pyatspi
+
+from screen_reader import ScreenReader
+from tallix_harness import template
+
+# What a screen reader says for a value: digits with a point, or one of the two messages.
+VALUE = re.compile(r"^-?[0-9.e+-]+$|!!!$")
+
+
+def spoken(text):
+    """An utterance as heard: without the blank after a key's name and the full stop that Orca
+    puts at the end of what it presents."""
+    return text.strip().rstrip(".")
+
+
+def farewell_texts_from_top():
+    """The farewell window's texts in reading order, top to bottom and then left to right."""
+    texts = [control for control in template(257)["controls"] if control["class"] == "WC_STATIC"]
+    texts.sort(key=lambda control: (-(control["y"] + control["height"]), control["x"]))
+    return [control["text"] for control in texts]
+
+
+class SpeechTest(AccessibleTestCase):
+    """One Orca and one tallix for every check: starting Orca is the slow part."""
+
+    def setUp(self):
+        super().setUp()
+        self.start_window_manager()
+        self.orca = ScreenReader(self)
+
+    def click(self, control, button="1"):
+        extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.xdotool("mousemove", str(extents.x + extents.width // 2),
+                     str(extents.y + extents.height // 2), "click", button)
+
+    def visible_windows(self):
+        """tallix's windows on the screen: its frames and an open menu."""
+        return self.run_tool("xdotool", "search", "--onlyvisible", "--pid",
+                             str(self.tallix.pid), check=False).stdout.split()
+
+    def hear(self, text):
+        """What Orca said up to and including `text`."""
+        return self.orca.wait_to_hear(lambda said: spoken(said) == spoken(text), repr(text))
+
+    def assert_no_value_in(self, said):
+        # A key's echo ends in a blank, so a digit key is not taken for a value.
+        values = [text for text in said if not text.endswith(" ") and VALUE.search(spoken(text))]
+        self.assertEqual(values, [], f"a value spoken where none changed: {said!r}")
+
+    def test_orca_speaks_results_memory_menus_and_the_farewell(self):
+        calculator = self.start_calculator()
+        frame = self.wait_for_frame("Tallix")
+        lines = self.controls(frame, pyatspi.ROLE_TEXT)
+        keys = self.controls(frame, pyatspi.ROLE_PUSH_BUTTON)
+        display, memory = lines["Display"], lines["Memory"]
+        self.wait_for_focus(calculator)
+        # Orca reads the display as the window gets the focus; what follows is new.
+        self.hear(display.description)
+
+        # The result comes after the echo of the key that made it, once and without padding.
+        self.xdotool("type", "--delay", "100", "12+7=")
+        said = self.hear("19.")
+        self.assertIn("equals", [spoken(text) for text in said])
+        self.assertEqual([text for text in said if text != text.lstrip()], [],
+                         "an utterance with the line's padding")
+
+        # A clicked memory key: the memory line's new value with its name.
+        self.click(keys["Memory add"])
+        said = self.hear("Memory 19.")
+        self.assertNotIn("19", [spoken(text) for text in said], "the result was spoken twice")
+
+        # A key pressed through its action, as a screen reader's user presses it.
+        clear = keys["Clear"].queryAction()
+        clear.doAction(0)
+        self.hear("0.")
+
+        # A thirteenth digit changes nothing, so nothing is said but its key; Delete then
+        # clears the entry, which is said.
+        self.xdotool("type", "--delay", "100", "123456789012")
+        self.hear("123456789012.")
+        self.xdotool("type", "3")
+        self.xdotool("key", "Delete")
+        said = self.hear("0.")
+        self.assert_no_value_in(said[:-1])
+        self.assertIn("3", [spoken(text) for text in said], "the thirteenth digit was not typed")
+
+        # An error is spoken as its message.
+        self.xdotool("type", "--delay", "100", "1/0=")
+        self.hear("Infinity!!!")
+
+        # The menus are announced with their items as they open.
+        for line, items in ((display, "Copy, Paste"), (memory, "Copy")):
+            self.click(line, "3")
+            self.hear(f"Menu: {items}")
+            self.xdotool("key", "Escape")
+            self.wait_for(lambda: len(self.visible_windows()) == 1, "the menu to close")
+
+        # The farewell window: its title and role, its texts from top to bottom, its button.
+        self.close(calculator)
+        said = " ".join(self.orca.wait_to_hear(lambda text: "Good-bye push button" in text,
+                                               "the farewell window's button"))
+        position = 0
+        for text in ["Good-bye dialog", *farewell_texts_from_top(), "Good-bye push button"]:
+            found = said.find(text, position)
+            self.assertGreaterEqual(found, 0, f"{text!r} not read in its place in {said!r}")
+            position = found + len(text)
+        self.assert_running()
+
+
+if __name__ == "__main__":
+    unittest.main()
