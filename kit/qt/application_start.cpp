@@ -2,7 +2,6 @@
 #include "qt/application_start.h"
 
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
@@ -16,8 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -272,17 +269,6 @@ void requireDisplay(const IProgramIdentity& identity) {
     }
 }
 
-// Fontconfig's configuration, whose reading is most of what the first text on screen costs, is
-// read on a second thread while Qt connects to the display, instead of after it, when the first
-// window measures its text. Without a thread, Qt reads it then itself.
-std::jthread readFontConfiguration() {
-    try {
-        return std::jthread(FcInit);
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 void startWindowSystem() {
@@ -294,11 +280,9 @@ void startWindowSystem() {
     catchEndRequests();
     // Before anything is said: the sentences below are told in the user's language too.
     loadTranslation(identity.name, preferredLanguages(std::getenv));
-    std::jthread fontConfiguration;  // joined when this returns, before any window measures text
     application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (application == nullptr) {
         requireDisplay(identity);
-        fontConfiguration = readFontConfiguration();
         application = createApplication(identity);
         // Qt takes the locale from the environment; the calculator's numbers are written with
         // printf and must keep their decimal point under a locale that writes a comma.

@@ -1,6 +1,7 @@
 // The classic look: the templates' own colours and push buttons, whatever the desktop's theme.
 #include "qt/classic_look.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -61,46 +62,12 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     const QRect& rect = option->rect;
     painter->fillRect(rect, palette.button());
 
-    // The outline and the bevel are the drawing of qDrawPlainRect and qDrawShadePanel, pixel for
-    // pixel at every device pixel ratio, made of filled rectangles: their lines cost three times
-    // as much on every key at every paint. Lengths are rounded to device pixels as they round
-    // them.
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    const auto pixels = [ratio](int length) { return qRound(ratio * length); };
-    const auto fill = [painter, ratio](int x, int y, int width, int height, const QColor& colour) {
-        painter->fillRect(QRectF(x / ratio, y / ratio, width / ratio, height / ratio), colour);
-    };
     const int outline = isDefault ? 2 : 1;
-    {
-        const int x = pixels(rect.x());
-        const int y = pixels(rect.y());
-        const int width = pixels(rect.width());
-        const int height = pixels(rect.height());
-        const int line = pixels(outline);
-        const QColor shadow = palette.color(QPalette::Shadow);
-        fill(x, y, width, line, shadow);
-        fill(x, y + height - line, width, line, shadow);
-        fill(x, y + line, line, height - 2 * line, shadow);
-        fill(x + width - line, y + line, line, height - 2 * line, shadow);
-    }
+    qDrawPlainRect(painter, rect, palette.color(QPalette::Shadow), outline);
     // The bevel inside the outline: light above and to the left, dark below and to the right,
-    // the other way round when pressed; each side's lines grow shorter inwards.
-    const QRect face = rect.adjusted(outline, outline, -outline, -outline);
-    const int x = pixels(face.x());
-    const int y = pixels(face.y());
-    const int width = pixels(face.width());
-    const int height = pixels(face.height());
-    const int line = pixels(1);
-    const QColor& upperLeft = palette.color(sunken ? QPalette::Dark : QPalette::Light);
-    const QColor& lowerRight = palette.color(sunken ? QPalette::Light : QPalette::Dark);
-    for (int i = 0; i < line; ++i) {
-        fill(x, y + i, width - 1 - i, 1, upperLeft);
-        fill(x + i, y + line - i, 1, height - 1 - line + i, upperLeft);
-    }
-    for (int i = 0; i < line; ++i) {
-        fill(x + i, y + height - 1 - i, width - i, 1, lowerRight);
-        fill(x + width - 1 - i, y + i, 1, height - line - i, lowerRight);
-    }
+    // the other way round when pressed.
+    qDrawShadePanel(painter, rect.adjusted(outline, outline, -outline, -outline), palette, sunken,
+                    1);
 }
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -1,6 +1,7 @@
-// The template reader: a window template from its JSON form, every field checked.
+// Window templates: read from their JSON form among the program's resources, every field checked.
 #include "qt/dialog_template.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,6 +153,15 @@ DialogTemplate parseDialogTemplate(unsigned long id, const QByteArray& json) {
         dialog.controls.push_back(reader.readWindow(control.toObject()));
     }
     return dialog;
+}
+
+DialogTemplate loadDialogTemplate(unsigned long id) {
+    QFile file(QStringLiteral(":/tallix/dialogs/%1.json").arg(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw IException("dialog template " + std::to_string(id) +
+                         " is not among the program's resources");
+    }
+    return parseDialogTemplate(id, file.readAll());
 }
 
 }  // namespace tallix

@@ -62,11 +62,10 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;  // in creation order, which is also z-order
 };
 
-// Template `id` as compiled into the program from resources/dialogs when it was built. Raises
-// IException naming the identifier when there is no such template.
+// Template `id` of resources/dialogs, as bound into the program, read when a frame is built.
+// Raises IException naming the identifier when there is no such template, or when it is broken.
 DialogTemplate loadDialogTemplate(unsigned long id);
-// Reads a template from its JSON form, as the build does. Raises IException naming `id` when the
-// template is broken.
+// Reads a template from its JSON form. Raises IException naming `id` when the template is broken.
 DialogTemplate parseDialogTemplate(unsigned long id, const QByteArray& json);
 
 }  // namespace tallix

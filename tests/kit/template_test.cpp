@@ -436,7 +436,7 @@ TEST(DialogTemplateParsing, FontNamesSplitIntoSizeFaceAndAttributes) {
 }
 
 // What the program shows is what the template files in the source tree say, every one of them.
-TEST(DialogTemplateTables, CompiledTemplatesEqualTheirFiles) {
+TEST(DialogTemplateTables, TemplatesInTheProgramEqualTheirFiles) {
     const QFileInfoList files = QDir(QStringLiteral(TALLIX_TEMPLATE_DIR))
                                     .entryInfoList({QStringLiteral("*.json")}, QDir::Files);
     ASSERT_GE(files.size(), 2);
