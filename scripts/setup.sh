@@ -10,12 +10,14 @@ packages=(
     # Qt's translation tools: lupdate, lrelease and their CMake functions
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils libx11-dev libxtst-dev python3 imagemagick locales
+    xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev libxtst-dev python3 imagemagick locales
     # keyboard layouts for the whole-program tests (setxkbmap)
     x11-xkb-utils
-    # real desktops for the whole-program tests: a window manager, a Wayland compositor and
-    # Qt's Wayland plugin, dark themes, the accessibility bus, the clipboard
-    openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
+    # real desktops for the whole-program tests: window managers and what pagers and display
+    # settings ask of them, a Wayland compositor with its Xwayland and Qt's Wayland plugin,
+    # dark themes, the accessibility bus, the clipboard
+    openbox mutter kwin-x11 wmctrl x11-xserver-utils
+    weston xwayland qt6-wayland qt6-gtk-platformtheme qt6ct gnome-themes-extra
     at-spi2-core python3-pyatspi dbus-x11 xclip
     # the screen reader that the speech tests listen to
     orca speech-dispatcher

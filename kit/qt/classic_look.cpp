@@ -42,6 +42,10 @@ QPalette classicPalette() {
     return palette;
 }
 
+ClassicBorder classicBorder() {
+    return {QColor(0, 0, 0), 1};
+}
+
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

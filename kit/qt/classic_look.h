@@ -12,6 +12,14 @@ namespace tallix {
 // background.
 QPalette classicPalette();
 
+// The thin border round a frame whose template asks for one, where the kit draws it because no
+// window manager does: one pixel of the classic system's window frame, black.
+struct ClassicBorder {
+    QColor colour;
+    int width;  // pixels
+};
+ClassicBorder classicBorder();
+
 // Fusion with the push buttons of the templates' system: a flat face in the button's colour
 // inside a thin bevel, sunken while pressed, a heavier outline on the default button. Fusion's
 // gradient would show a template's colour nowhere.

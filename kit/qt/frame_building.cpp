@@ -152,20 +152,31 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     // The stored size is the area inside border and title bar, so no decoration covers a control.
     const int clientWidth = toPixels(frame.width, units.x);
     int titleBarHeight = 0;
-    if (windowFlags().testFlag(Qt::FramelessWindowHint) && frame.hasFrameFlag("FCF_TITLEBAR")) {
-        titleBar_ = new TitleBar(*this, clientWidth, frame.hasFrameFlag("FCF_MINBUTTON"),
-                                 frame.hasFrameFlag("FCF_SYSMENU"));
-        titleBarHeight = titleBar_->height();
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        // Where no window manager draws the decorations, the kit draws what the template asks
+        // for: the thin border all round (paintEvent), the title bar inside it.
+        if (frame.hasFrameFlag("FCF_BORDER")) {
+            border_ = classicBorder().width;
+        }
+        if (frame.hasFrameFlag("FCF_TITLEBAR")) {
+            titleBar_ = new TitleBar(*this, clientWidth, frame.hasFrameFlag("FCF_MINBUTTON"),
+                                     frame.hasFrameFlag("FCF_SYSMENU"));
+            titleBar_->move(border_, border_);
+            titleBarHeight = titleBar_->height();
+        }
     }
-    const QSize size(clientWidth, toPixels(frame.height, units.y) + titleBarHeight);
+    const QPoint clientOrigin(border_, border_ + titleBarHeight);
+    const QSize size(clientWidth + 2 * border_,
+                     toPixels(frame.height, units.y) + titleBarHeight + 2 * border_);
     if (frame.hasFrameFlag("FCF_SIZEBORDER")) {
         resize(size);
     } else {
         fixedSize_ = size;
         setFixedSize(size);
     }
+    minimizable_ = frame.hasFrameFlag("FCF_MINBUTTON");
     templateOffset_ = QPoint(toPixels(frame.x, units.x), toPixels(frame.y, units.y));
-    place();
+    place(QMargins());
 
     if (std::any_of(
             dialog.controls.begin(), dialog.controls.end(), [](const ControlTemplate& control) {
@@ -239,8 +250,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
                                  std::to_string(frame.id) + " is a frame inside a frame");
         }
         widget->setObjectName(QString::number(control.id));
-        widget->setGeometry(
-            controlGeometry(control, frame.height, units).translated(0, titleBarHeight));
+        widget->setGeometry(controlGeometry(control, frame.height, units).translated(clientOrigin));
         applyFont(*widget, control);
         applyLook(*widget, templatePalette(control, framePalette));
         applyNames(*widget, control);

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "kit/keyboard_event.h"
 #include "qt/frame_widget.h"
@@ -84,22 +85,42 @@ bool FrameWidget::event(QEvent* event) {
             }
             break;
         case QEvent::WindowStateChange:
-            refuseLargeState();
+            refuseStates();
             break;
         case QEvent::Show:
-            watchWindowStates();
+            watchWindow();
             [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
-            // The window manager's decorations became known or changed: place the frame again.
-            if (isVisible() && decorationsChanged()) {
-                place();
-            }
+            followDecorations();
             break;
         default:
             break;
     }
     return handled;
+}
+
+void FrameWidget::watchWindow() {
+    if (watching_ || windowHandle() == nullptr) {
+        return;
+    }
+    watching_ = true;
+    windowHandle()->installEventFilter(this);
+    followScreen(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+        followScreen(screen);
+        keepOnScreen();
+    });
+    watchStates();
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A window manager that does not announce its decorations has drawn them by the time the
+    // window is first exposed.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        followDecorations();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {

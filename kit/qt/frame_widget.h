@@ -45,23 +45,38 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void route(IEvent& event);
-    // Puts the whole outer frame, decorations included, at the template's position from the
+    // Puts the whole outer frame, with these decorations, at the template's position from the
     // lower-left corner of the screen's available area, its top-left corner always on it.
-    void place();
-    // A frame of fixed size never stays maximized or full-screen.
-    void watchWindowStates();
-    void refuseLargeState();
-    // The window manager's decorations differ from those the last placement knew of.
-    bool decorationsChanged() const;
+    void place(QMargins decorations);
+    // The window manager's decorations as they are on the screen, announced or not.
+    QMargins drawnDecorations() const;
+    // Places the frame again when its decorations have become known or have changed.
+    void followDecorations();
+    // Places the frame again when the screen's available area changes under it and it is no
+    // longer wholly on it, or is still where it was placed.
+    void followScreen(QScreen* screen);
+    void keepOnScreen();
+    // Follows the window's exposure, screen and states once Qt has made the window.
+    void watchWindow();
+    // A frame of fixed size never stays maximized or full-screen, nor one without a minimize
+    // button minimized.
+    void watchStates();
+    void refuseStates();
 
     QPoint templateOffset_;  // pixels right of and above the lower-left corner
     QSize fixedSize_;        // empty when the frame can be resized
-    QMargins placedWith_;    // the decorations the last placement knew of
-    bool watchingStates_ = false;
+    bool minimizable_ = false;
+    int border_ = 0;       // pixels of the thin border the kit draws, where it draws the title
+    QMargins placedWith_;  // the decorations the last placement knew of
+    QPoint placedAt_;      // where the last placement put the outer frame
+    bool watching_ = false;
+    QMetaObject::Connection screenWatch_;
 
     IWindow* window_ = nullptr;
     bool destroyed_ = false;

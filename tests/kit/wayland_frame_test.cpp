@@ -39,5 +39,35 @@ TEST_F(WaylandFrameTest, MaximizeRequestLeavesTheFrameRunningAtItsSize) {
     }
 }
 
+// The templates ask for a thin border. On Wayland no window manager draws one, so the frame
+// draws it itself, around its title bar and its client area alike.
+TEST_F(WaylandFrameTest, FramesHaveAThinBorderAllRound) {
+    for (const unsigned long templateId : {256UL, 257UL}) {
+        SCOPED_TRACE(templateId);
+        IFrameWindow frame{IResourceId(templateId)};
+        frame.show();
+        QWidget* widget = widgetOf(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        const QImage picture = widget->grab().toImage();
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+
+        // One colour all round the edge...
+        const QRgb border = picture.pixel(0, 0);
+        int others = 0;
+        for (int x = 0; x <= right; ++x) {
+            others += (picture.pixel(x, 0) != border) + (picture.pixel(x, bottom) != border);
+        }
+        for (int y = 0; y <= bottom; ++y) {
+            others += (picture.pixel(0, y) != border) + (picture.pixel(right, y) != border);
+        }
+        EXPECT_EQ(others, 0) << "pixels of the edge not in the colour of its corner "
+                             << QColor(border).name().toStdString();
+        // ...that is neither the title bar's nor the client area's just inside it.
+        EXPECT_NE(picture.pixel(right / 2, 2), border) << "no title bar inside the border";
+        EXPECT_NE(picture.pixel(1, bottom - 1), border) << "no client area inside the border";
+    }
+}
+
 }  // namespace
 }  // namespace tallix::test

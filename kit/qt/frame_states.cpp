@@ -1,0 +1,59 @@
+// Window states: a frame of fixed size keeps its size, one without a minimize button stays shown.
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "qt/frame_widget.h"
+
+namespace tallix {
+
+void FrameWidget::watchStates() {
+    if (fixedSize_.isEmpty() ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    // On Wayland a maximize, whether the compositor offers it (a shortcut, a bar of its own) or
+    // the window asks for it, must be obeyed: a maximized surface of any other size is a
+    // protocol error that ends the connection. So there the frame may take the size it is
+    // given, and leaves the state at once. On X11 its size hints stay, so that the window
+    // manager keeps it at its size whatever it is asked.
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    });
+}
+
+void FrameWidget::refuseStates() {
+    Qt::WindowStates refused;
+    if (!fixedSize_.isEmpty()) {
+        refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
+    }
+    // A window manager may minimize a window that asks for no minimize button (openbox by its
+    // own button); the frame comes back at once.
+    if (!minimizable_) {
+        refused |= Qt::WindowMinimized;
+    }
+    if (refused == Qt::WindowNoState || destroyed_) {
+        return;
+    }
+    // Queued, so that the window system has finished with the state before it is left.
+    QMetaObject::invokeMethod(
+        this,
+        [this, refused] {
+            if (windowHandle() == nullptr || destroyed_) {
+                return;
+            }
+            const Qt::WindowStates states = windowHandle()->windowStates();
+            if ((states & refused) != 0) {
+                windowHandle()->setWindowStates(states & ~refused);
+            } else if (!fixedSize_.isEmpty() &&
+                       (minimumSize() != fixedSize_ || maximumSize() != fixedSize_ ||
+                        size() != fixedSize_)) {
+                setFixedSize(fixedSize_);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace tallix
