@@ -19,23 +19,12 @@ except ImportError:
 
 from gi.repository import GLib
 
-from tallix_harness import EXIT_WAIT, TallixTestCase
+from tallix_harness import EXIT_WAIT, TallixTestCase, end_process
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 # --- the buses ------------------------------------------------------------------------------
-
-def end_process(process):
-    if process.stdout is not None:
-        process.stdout.close()
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=EXIT_WAIT)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def start_accessibility_bus(test):

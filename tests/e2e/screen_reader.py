@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from tallix_harness import EXIT_WAIT, WINDOW_WAIT
+from tallix_harness import EXIT_WAIT, WINDOW_WAIT, end_process
 
 # Debian's own Python, which holds Orca's modules.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -50,13 +50,7 @@ class ScreenReader:
         self.wait_to_hear(lambda text: text == READY, "Orca's start", within=WINDOW_WAIT)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=EXIT_WAIT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
 
     def utterances(self):
         """Everything Orca has said so far, in order."""

@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from tallix_harness import EXIT_WAIT, TallixTestCase
+from tallix_harness import TallixTestCase, end_process
 
 # Requests as a pager or a user's shortcut makes them, each group followed by a look at the
 # window: a frame of fixed size stays at its size through all of them, in this order.
@@ -28,15 +28,6 @@ LARGE_STATES = ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
 # two and not the third.
 SMALL_SCREENS = ((640, 480), (320, 240), (160, 120))
 
-
-def end_process(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=EXIT_WAIT)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class WindowStateTest(TallixTestCase):
