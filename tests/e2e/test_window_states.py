@@ -74,10 +74,20 @@ class WindowStateTest(TallixTestCase):
         return [state for state in LARGE_STATES if state in states]
 
     def wm_state(self, window):
-        """Normal or Iconic, as the window manager keeps it in WM_STATE."""
-        found = re.search(r"window state: (\w+)",
-                          self.run_tool("xprop", "-id", window, "WM_STATE").stdout.decode())
+        """Normal or Iconic, as the window manager keeps it in WM_STATE; None for a window that
+        is gone."""
+        found = re.search(r"window state: (\w+)", self.run_tool(
+            "xprop", "-id", window, "WM_STATE", check=False).stdout.decode())
         return found.group(1) if found else None
+
+    def managed(self, title):
+        """The window of this title once the window manager shows it normally. A frame whose
+        decorations were not announced is mapped anew, under a new id, so the id is looked up
+        until then."""
+        def normal():
+            return next((window for window in self.windows(title)
+                         if self.wm_state(window) == "Normal"), None)
+        return self.wait_for(normal, f'window "{title}" managed')
 
     def frame(self, window, managed):
         """(x, y, width, height) of the outer frame, the window manager's decorations
@@ -121,8 +131,8 @@ class WindowStateTest(TallixTestCase):
         """Both frames keep their size and their size hints through full-screen, maximize and
         resize requests; the calculator minimizes, the farewell comes back at once."""
         self.start_manager(manager)
-        calculator = self.start_calculator()
-        self.wait_for(lambda: self.wm_state(calculator) == "Normal", "calculator managed")
+        self.start_calculator()
+        calculator = self.managed("Tallix")
         self.check_fixed_size(calculator, "calculator")
 
         self.xdotool("windowminimize", calculator)
@@ -130,8 +140,8 @@ class WindowStateTest(TallixTestCase):
         self.assertEqual(self.settled(lambda: self.wm_state(calculator), "calculator's state"),
                          "Iconic", "the calculator did not stay minimized")
 
-        farewell = self.close_calculator(calculator)
-        self.wait_for(lambda: self.wm_state(farewell) == "Normal", "farewell managed")
+        self.close_calculator(calculator)
+        farewell = self.managed("Good-bye")
         self.check_fixed_size(farewell, "farewell")
         self.xdotool("windowminimize", farewell)
         time.sleep(0.3)
