@@ -42,8 +42,9 @@ for name in Maintainer Section Priority Homepage Installed-Size; do
 done
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer has no name and address"
 # The libraries the program links, found by dpkg-shlibdeps, with their least versions.
+# Debian 13 renamed Qt's core library package for its 64-bit time (libqt6core6t64).
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    [[ $(field Depends) =~ (^|, )"$library"(\ \(>= [^\)]+\))?(,|$) ]] ||
+    [[ $(field Depends) =~ (^|, )"$library"(t64)?(\ \(>= [^\)]+\))?(,|$) ]] ||
         fail "Depends does not name $library: $(field Depends)"
 done
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
