@@ -1,6 +1,8 @@
 // Event routing: handlers attached to windows, each event offered newest first, and the dispatch
 // of every kind of handler to its operations.
+#include <QtGlobal>
 #include <algorithm>
+#include <exception>
 
 #include "kit/clipboard_handler.h"
 #include "kit/command_handler.h"
@@ -95,11 +97,18 @@ bool IWindow::dispatchToHandlers(IEvent& event) {
 }
 
 void WindowData::route(IEvent& event) {
-    if (window == nullptr || window->dispatchToHandlers(event)) {
-        return;
-    }
-    if (FrameWidget* topLevel = frame()) {
-        topLevel->defaultHandling(event);
+    // Qt calls this from its events, signals and timers, which no exception may cross: an error
+    // that a handler raises is said on standard error, the event goes no further and the program
+    // goes on.
+    try {
+        if (window == nullptr || window->dispatchToHandlers(event)) {
+            return;
+        }
+        if (FrameWidget* topLevel = frame()) {
+            topLevel->defaultHandling(event);
+        }
+    } catch (const std::exception& error) {
+        qWarning("%s", error.what());
     }
 }
 

@@ -1,13 +1,18 @@
 // Pictures: their formats, loading for a pixel ratio, the icon cache, fitting them to buttons.
 #include "qt/pictures.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "kit/exception.h"
 #include "kit/resource_library.h"
@@ -46,35 +51,88 @@ QImage unpackRuns(const QResource& runs, int pixels) {
     return filled == total ? image : QImage();
 }
 
-// The picture `size` device-independent pixels square for the device pixel ratio: drawn at build
-// time for the common ratios, as runs of pixels for ratio 1 and as PNGs for the others; for any
-// other ratio, drawn from the SVG by Qt's image plugin, which is loaded only then.
-QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio,
-                   const std::string& what) {
-    const int pixels = std::max(1, qRound(size * devicePixelRatio));
-    QImage image;
-    const QResource runs(QStringLiteral("%1/%2.rle").arg(picture).arg(pixels));
+// Says once that a resource is there but cannot be read: the build bound in a damaged file.
+void reportDamaged(const QString& path) {
+    static std::set<QString> reported;
+    if (reported.insert(path).second) {
+        qWarning("%s is damaged and cannot be read", qPrintable(path));
+    }
+}
+
+// The picture drawn at build time at `pixels` px square: as runs of pixels for ratio 1, as a PNG
+// for the other common ratios. Null when none was drawn at that size, or when it is damaged.
+QImage drawnAhead(const QString& picture, int pixels) {
+    const QString runsPath = QStringLiteral("%1/%2.rle").arg(picture).arg(pixels);
+    const QResource runs(runsPath);
     if (runs.isValid()) {
-        image = unpackRuns(runs, pixels);
+        QImage image = unpackRuns(runs, pixels);
         if (image.isNull()) {
-            throw IException(what + " cannot be read");
+            reportDamaged(runsPath);
         }
-    } else {
-        // Named formats and no guessing: a guess would load every image plugin to ask it.
-        QImageReader png(QStringLiteral("%1/%2.png").arg(picture).arg(pixels), "png");
-        png.setAutoDetectImageFormat(false);
-        image = png.read();
+        return image;
     }
-    if (image.isNull()) {
-        QImageReader svg(picture + QStringLiteral(".svg"), "svg");
-        svg.setScaledSize(QSize(pixels, pixels));
-        image = svg.read();
+    const QString pngPath = QStringLiteral("%1/%2.png").arg(picture).arg(pixels);
+    // Looked up first: a reader asked for a file that is not there has Qt print a warning.
+    if (!QResource(pngPath).isValid()) {
+        return {};
     }
-    if (image.isNull()) {
-        throw IException(what + " cannot be read");
+    // Named formats and no guessing: a guess would load every image plugin to ask it.
+    QImageReader png(pngPath, "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.size() != QSize(pixels, pixels)) {
+        reportDamaged(pngPath);
+        return {};
     }
-    image.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
     return image;
+}
+
+// The picture drawn from its SVG by Qt's image plugin, which is loaded only then. Null when the
+// plugin is not installed (Debian 13 ships it in a package of its own) or the SVG is damaged.
+QImage drawnFromSvg(const QString& picture, int pixels) {
+    const QString path = picture + QStringLiteral(".svg");
+    QImageReader svg(path, "svg");
+    svg.setAutoDetectImageFormat(false);
+    svg.setScaledSize(QSize(pixels, pixels));
+    QImage image = svg.read();
+    if (image.isNull() && svg.error() != QImageReader::UnsupportedFormatError) {
+        reportDamaged(path);
+    }
+    return image;
+}
+
+// The sizes in pixels that the picture was drawn at ahead of time, from the names of its files.
+std::vector<int> sizesDrawnAhead(const QString& picture) {
+    std::vector<int> sizes;
+    for (const QString& file : QDir(picture).entryList(QDir::Files)) {
+        bool number = false;
+        const int pixels = QFileInfo(file).completeBaseName().toInt(&number);
+        if (number && pixels > 0) {
+            sizes.push_back(pixels);
+        }
+    }
+    return sizes;
+}
+
+// The nearest picture drawn ahead that can be read, scaled to `pixels` px square. A larger one
+// comes first, as scaling down keeps the edges sharper than scaling up; the nearest of those,
+// else the nearest smaller one.
+QImage nearestDrawnAhead(const QString& picture, int pixels) {
+    std::vector<int> sizes = sizesDrawnAhead(picture);
+    std::sort(sizes.begin(), sizes.end(), [pixels](int a, int b) {
+        return std::pair(a < pixels, std::abs(a - pixels)) <
+               std::pair(b < pixels, std::abs(b - pixels));
+    });
+    for (const int size : sizes) {
+        if (size == pixels) {
+            continue;  // already tried
+        }
+        const QImage image = drawnAhead(picture, size);
+        if (!image.isNull()) {
+            return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    return {};
 }
 
 // The resource path of a picture without its suffix; raises when the resources have no such one.
@@ -132,6 +190,21 @@ std::map<unsigned long, std::weak_ptr<const IconImage>>& iconCache() {
 
 }  // namespace
 
+QImage loadPicture(const QString& picture, int size, qreal devicePixelRatio) {
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    QImage image = drawnAhead(picture, pixels);
+    if (image.isNull()) {
+        image = drawnFromSvg(picture, pixels);
+    }
+    if (image.isNull()) {
+        image = nearestDrawnAhead(picture, pixels);
+    }
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
+    }
+    return image;
+}
+
 bool isLargeDisplay(const QScreen* screen) {
     const QSize display = screen != nullptr ? screen->size() : QSize();
     return display.width() >= 1024 && display.height() >= 768;
@@ -141,22 +214,21 @@ const QImage& IconImage::image(int size, qreal devicePixelRatio) const {
     const int pixels = std::max(1, qRound(size * devicePixelRatio));
     auto found = images_.find({size, pixels});
     if (found == images_.end()) {
-        found = images_
-                    .emplace(std::pair(size, pixels),
-                             loadPicture(picture_, size, devicePixelRatio, name_))
-                    .first;
+        found =
+            images_.emplace(std::pair(size, pixels), loadPicture(picture_, size, devicePixelRatio))
+                .first;
     }
     return found->second;
 }
 
 std::shared_ptr<const IconImage> loadIconImage(unsigned long iconId) {
     const std::string what = "icon " + std::to_string(iconId);
-    return std::make_shared<const IconImage>(picturePath("icons", iconId, what), what);
+    return std::make_shared<const IconImage>(picturePath("icons", iconId, what));
 }
 
 QImage loadBitmap(unsigned long bitmapId, qreal devicePixelRatio) {
     const std::string what = "bitmap " + std::to_string(bitmapId);
-    return loadPicture(picturePath("bitmaps", bitmapId, what), 32, devicePixelRatio, what);
+    return loadPicture(picturePath("bitmaps", bitmapId, what), 32, devicePixelRatio);
 }
 
 std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
@@ -170,6 +242,9 @@ std::shared_ptr<const IconImage> cachedIcon(unsigned long iconId) {
 }
 
 void showPicture(QPushButton& button, const QImage& picture) {
+    if (picture.isNull()) {
+        return;
+    }
     const QRect part = shownPart(picture, pictureRoom(button));
     button.setText(QString());
     // The copy keeps the picture's device pixel ratio, so a picture drawn for a high-density
@@ -186,6 +261,9 @@ const QImage& iconImageFor(const QPushButton& button, const IconImage& icon, boo
     // A glyph that reaches the edge of what the button shows looks cut off. Judged on the icon
     // as drawn for ratio 1, so that every screen shows the same size.
     const QImage& plain = icon.large(1);
+    if (plain.isNull()) {
+        return icon.small(ratio);
+    }
     const QRect inner = shownPart(plain, pictureRoom(button)).adjusted(1, 1, -1, -1);
     return glyphInside(plain, inner) ? icon.large(ratio) : icon.small(ratio);
 }

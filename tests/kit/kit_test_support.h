@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImageReader>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,6 +110,39 @@ inline void expectSameTemplate(const DialogTemplate& expected, const DialogTempl
         expectSameWindow(expected.controls[index], actual.controls[index]);
     }
 }
+
+// Whether Qt can draw an SVG in this process, which may run without its image plugin.
+inline bool svgPluginLoaded() {
+    return QImageReader::supportedImageFormats().contains("svg");
+}
+
+// What Qt's messages (and the kit's warnings) say while it lives, instead of printing it.
+class MessageLog {
+public:
+    MessageLog() : previous_(qInstallMessageHandler(&MessageLog::record)) { lines().clear(); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+    ~MessageLog() { qInstallMessageHandler(previous_); }
+
+    // The messages that hold `part`.
+    std::vector<std::string> containing(const std::string& part) const {
+        std::vector<std::string> found;
+        std::copy_if(lines().begin(), lines().end(), std::back_inserter(found),
+                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return found;
+    }
+
+private:
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> said;
+        return said;
+    }
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
+        lines().push_back(message.toStdString());
+    }
+
+    QtMessageHandler previous_;
+};
 
 // Every test starts with the window system up and nothing left over from the one before,
 // such as the queued end of a run loop.

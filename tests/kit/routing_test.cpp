@@ -2,9 +2,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "kit/command_handler.h"
+#include "kit/exception.h"
 #include "kit/frame_handler.h"
 #include "kit/frame_window.h"
 #include "kit/keyboard_handler.h"
@@ -304,6 +306,44 @@ TEST_F(RoutingTest, EnterPressesTheDefaultButtonOfTheFarewell) {
         const Log expected =
             key == Qt::Key_Space ? Log{"handler:key"} : Log{"handler:key", "handler:command"};
         EXPECT_EQ(log_, expected);
+    }
+}
+
+// Qt delivers the kit's events from its own signals and events, which no exception may cross: a
+// handler's error ends the event that raised it and is said on standard error, and the program
+// goes on.
+TEST_F(RoutingTest, AHandlersErrorEndsOnlyTheEventThatRaisedIt) {
+    struct RaisingHandler : IHandler {
+        bool dispatchHandlerEvent(IEvent&) override { throw IException("template 9 is broken"); }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> send;
+    } events[] = {
+        {"click", [&] { click(1011); }},
+        {"key", [&] { QTest::keyClick(widgetOf(*frame_), Qt::Key_7); }},
+        {"close",
+         [&] {
+             frame_->close();
+             settle();
+         }},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.name);
+        log_.clear();
+        RecordingHandler older("older", log_);
+        older.handleEventsFor(frame_.get());
+        {
+            const MessageLog messages;
+            RaisingHandler raising;
+            raising.handleEventsFor(frame_.get());
+            event.send();
+            EXPECT_TRUE(log_.empty()) << "the event went on past the error";
+            EXPECT_FALSE(messages.containing("template 9 is broken").empty());
+            EXPECT_TRUE(frame_->isValid());
+        }
+        event.send();
+        EXPECT_FALSE(log_.empty()) << "the next event is not routed";
     }
 }
 

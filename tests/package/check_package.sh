@@ -43,10 +43,15 @@ done
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer has no name and address"
 # The libraries the program links, found by dpkg-shlibdeps, with their least versions.
 # Debian 13 renamed Qt's core library package for its 64-bit time (libqt6core6t64).
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ $(field Depends) =~ (^|, )"$library"(t64)?(\ \(>= [^\)]+\))?(,|$) ]] ||
         fail "Depends does not name $library: $(field Depends)"
 done
+# The SVG image plugin, which Qt loads where no picture was drawn ahead for the screen's scale,
+# named by the package that holds it here: libqt6svg6 on Debian 12, qt6-svg-plugins on 13.
+svg_plugin=$(dpkg-query -S '*/qt6/plugins/imageformats/libqsvg.so' | head -n 1 | cut -d: -f1)
+[[ $(field Depends) =~ (^|, )"$svg_plugin"(,|$) ]] ||
+    fail "Depends does not name $svg_plugin, which holds the SVG image plugin: $(field Depends)"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
 
 echo "== contents"

@@ -10,7 +10,8 @@ namespace tallix {
 class IGraphicPushButton : public IPushButton {
 public:
     IGraphicPushButton(unsigned long id, IWindow* parent);
-    // The button shows the icon from now on; it keeps its own reference to it.
+    // The button shows the icon from now on; it keeps its own reference to it. An icon that
+    // cannot be drawn at all (its resources damaged) leaves the button as it was.
     IGraphicPushButton& setGraphic(const IPointerHandle& icon);
 };
 

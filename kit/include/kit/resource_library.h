@@ -10,7 +10,8 @@ class IResourceLibrary {
 public:
     // Raises IException naming the identifier when there is no such icon. With keepInCache the
     // icon is kept in the kit's shared cache, counted by reference: later loads of the same
-    // identifier share it for as long as a handle to it is held.
+    // identifier share it for as long as a handle to it is held. An icon that is there is drawn
+    // for any screen, from the nearest picture drawn ahead where nothing else can draw it.
     IPointerHandle loadIcon(unsigned long iconId, bool keepInCache = true) const;
 };
 
