@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The program as the Debian package installed it on this machine: found by its name on PATH,
-started on a screen of its own, and known to the desktop by the class its menu entry
-names.
+started by its menu entry's command ("tallix") on a screen of its own at a scale that no picture was
+drawn ahead for (so that its pictures come from the SVG image plugin that the package depends
+on), and known to the desktop by the class its menu entry names.
 
 check_package.sh runs this between installing the package and removing it again.
 """
@@ -35,6 +36,7 @@ class InstalledTest(TallixTestCase):
         entry.read(desktop_files[0], encoding="utf-8")
         self.assertEqual(entry["Desktop Entry"]["Exec"], "tallix")
 
+        self.env["QT_SCALE_FACTOR"] = "1.75"
         calculator = self.start_calculator()
         # WM_CLASS holds the instance name and then the class, which the entry must name.
         properties = self.run_tool("xprop", "-id", calculator, "WM_CLASS").stdout.decode()
@@ -46,6 +48,9 @@ class InstalledTest(TallixTestCase):
         farewell = self.close_calculator(calculator)
         self.close(farewell)
         self.assert_ends_with_0()
+        # Every picture drawn, none looked for in vain.
+        for sign in ("cannot be read", "damaged", "QIODevice", "tallix:"):
+            self.assertNotIn(sign, self.output())
 
 
 if __name__ == "__main__":
