@@ -350,12 +350,12 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
     <message>
         <source>Web address https://www.example.com/tallix/</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
-        <translation>Verkko-osoite https://www.example.com/tallix/</translation>
+        <translation>Tallixin verkko-osoite https://www.example.com/tallix/</translation>
     </message>
     <message>
         <source>E-mail address tallix@example.com</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its name, read by screen readers</extracomment>
-        <translation>Sähköpostiosoite tallix@example.com</translation>
+        <translation>Tallixin sähköpostiosoite tallix@example.com</translation>
     </message>
     <message>
         <source>Menu: %1</source>

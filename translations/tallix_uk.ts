@@ -350,7 +350,7 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
     <message>
         <source>Web address https://www.example.com/tallix/</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
-        <translation>Вебадреса https://www.example.com/tallix/</translation>
+        <translation>Адреса домашньої сторінки https://www.example.com/tallix/</translation>
     </message>
     <message>
         <source>E-mail address tallix@example.com</source>
