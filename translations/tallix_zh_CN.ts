@@ -350,12 +350,12 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
     <message>
         <source>Web address https://www.example.com/tallix/</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
-        <translation>网址 https://www.example.com/tallix/</translation>
+        <translation>Tallix 主页网址 https://www.example.com/tallix/</translation>
     </message>
     <message>
         <source>E-mail address tallix@example.com</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1006 (&quot;tallix@example.com&quot;): its name, read by screen readers</extracomment>
-        <translation>电子邮件地址 tallix@example.com</translation>
+        <translation>Tallix 电子邮箱 tallix@example.com</translation>
     </message>
     <message>
         <source>Menu: %1</source>

@@ -279,7 +279,7 @@ void startWindowSystem() {
     const IProgramIdentity& identity = ICurrentApplication::current().identity();
     catchEndRequests();
     // Before anything is said: the sentences below are told in the user's language too.
-    loadTranslation(identity.name, preferredLanguages(std::getenv));
+    const std::string language = loadTranslation(identity.name, preferredLanguages(std::getenv));
     application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (application == nullptr) {
         requireDisplay(identity);
@@ -292,6 +292,10 @@ void startWindowSystem() {
             QGuiApplication::setDesktopFileName(QString::fromStdString(identity.applicationId));
         }
     }
+    // The windows that Qt makes of its own, the tooltips and the lines' menus, read in the
+    // language's direction, as the desktop's other programs do; the frames keep their
+    // templates' layout in any (FrameWidget).
+    QGuiApplication::setLayoutDirection(textDirection(language));
     // The loop ends when the last unowned top-level window is destroyed, not when the last
     // visible one closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -79,6 +79,17 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const {
+    // A painter takes the application's direction, not the widget's: under a language written
+    // from right to left "M+" would turn into "+M" and "(" into ")".
+    const Qt::LayoutDirection direction = painter->layoutDirection();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    painter->setLayoutDirection(direction);
+}
+
 QStyle* classicStyle() {
     // A child of the application, so that it lives as long as the windows drawn with it.
     static QStyle* const style = [] {

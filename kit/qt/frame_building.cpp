@@ -145,6 +145,9 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     const DialogUnits units = dialogUnits();
     setObjectName(QString::number(frame.id));
     setWindowTitle(frame.text);
+    // The template places every control, the title bar's buttons too, whichever way the
+    // user's language is written; the controls take the direction from here.
+    setLayoutDirection(Qt::LeftToRight);
     applyFont(*this, frame);
     const QPalette framePalette = templatePalette(frame, classicPalette());
     applyLook(*this, framePalette);

@@ -106,9 +106,11 @@ void LineWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void LineWidget::contextMenuEvent(QContextMenuEvent* event) {
     // On the heap: if the frame goes while the menu is open, the menu goes with it.
     const QPointer<QMenu> menu = new QMenu(this);
-    // A child would take the line's colours and font; the menu looks like any other.
+    // A child would take the line's colours and font; the menu looks like any other, and reads
+    // in the direction of the user's language.
     menu->setPalette(QApplication::palette(menu));
     menu->setFont(QApplication::font(menu));
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     std::vector<std::pair<QAction*, MenuCommand>> actions;
     for (const MenuItem& item : menu_) {
         actions.emplace_back(menu->addAction(translated(TALLIX_TEMPLATE_CONTEXT, item.text)),

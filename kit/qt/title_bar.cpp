@@ -147,6 +147,9 @@ void TitleBar::resizeEvent(QResizeEvent*) {
 
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The title reads in the language's direction, as titles do on the desktop; the bar keeps
+    // the frame's layout.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     const QFontMetrics metrics = painter.fontMetrics();
     const int end = buttons_.isEmpty() ? width() : buttons_.last()->x();
     const QRect free(gap_, 0, end - 2 * gap_, height());
@@ -156,7 +159,9 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const int left = std::clamp((width() - textWidth) / 2, free.left(),
                                 std::max(free.left(), free.right() + 1 - textWidth));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(left, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // Where it was placed above in either direction: the left edge is not the leading one.
+    painter.drawText(QRect(left, 0, textWidth, height()),
+                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, title);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

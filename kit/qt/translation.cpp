@@ -1,6 +1,7 @@
 // The program's texts in the user's language.
 #include "qt/translation.h"
 
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -50,6 +51,11 @@ QString translated(const char* context, const QString& text) {
     }
     const QString translation = translator->translate(context, text.toUtf8().constData());
     return translation.isEmpty() ? text : translation;
+}
+
+Qt::LayoutDirection textDirection(const std::string& language) {
+    // An unknown language is the C locale's, left to right.
+    return QLocale(QString::fromStdString(language)).textDirection();
 }
 
 }  // namespace tallix

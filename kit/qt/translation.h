@@ -17,4 +17,8 @@ std::string loadTranslation(const std::string& program, const std::vector<std::s
 // itself where there is none.
 QString translated(const char* context, const QString& text);
 
+// The direction the language is written in (as loadTranslation names it); English's, left to
+// right, for none.
+Qt::LayoutDirection textDirection(const std::string& language);
+
 }  // namespace tallix

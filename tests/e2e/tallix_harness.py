@@ -6,7 +6,8 @@ window is asked for the way a window manager asks: a WM_DELETE_WINDOW client mes
 the small helper named in TALLIX_SEND_CLOSE. The program is named in TALLIX.
 
 Where a control is, what it is called and what colour it has, the tests read from the window
-templates that the program is built from, never from copies of their own. Two kinds of waiting:
+templates that the program is built from, never from copies of their own; what it is called in
+another language, from the program's translation catalogues. Two kinds of waiting:
 wait_for and eventually until a condition holds, settled until a value stops changing.
 """
 
@@ -18,12 +19,16 @@ import subprocess
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 TALLIX = os.environ.get("TALLIX", "")
 SEND_CLOSE = os.environ.get("TALLIX_SEND_CLOSE", "")
 # The window templates the program is built from: positions, sizes, captions, colours, names.
 TEMPLATE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                             "resources", "dialogs")
+# The translation catalogues the program is built with, and their context of the templates' texts.
+CATALOGUE_DIR = os.path.join(TEMPLATE_DIR, os.pardir, os.pardir, "translations")
+TEMPLATE_CONTEXT = "Templates"
 
 # How long a window may take to appear or go; generous for the sanitizer build.
 WINDOW_WAIT = 30
@@ -56,6 +61,35 @@ def relative_centre(number, identifier):
     control = template_control(number, identifier)
     return ((control["x"] + control["width"] / 2) / frame["width"],
             1 - (control["y"] + control["height"] / 2) / frame["height"])
+
+
+def catalogue(language):
+    """The translations of a language's catalogue, translations/tallix_<language>.ts:
+    (context, English text) -> translation; none for English."""
+    if language == "en":
+        return {}
+    tree = ElementTree.parse(os.path.join(CATALOGUE_DIR, f"tallix_{language}.ts"))
+    return {(context.findtext("name"), message.findtext("source")): message.findtext("translation")
+            for context in tree.getroot().iterfind("context")
+            for message in context.iterfind("message")}
+
+
+def names_and_descriptions(number, language):
+    """(name, description) of every control of a window template as the program tells screen
+    readers in the language, in the template's order. A name that repeats the control's caption
+    is the caption, which is never translated."""
+    texts = catalogue(language)
+
+    def translated(text):
+        return texts.get((TEMPLATE_CONTEXT, text), text)
+
+    told = []
+    for control in template(number)["controls"]:
+        caption = control.get("text", "")
+        name = control.get("name") or caption
+        told.append((name if name == caption else translated(name),
+                     translated(control.get("description", ""))))
+    return told
 
 
 # The farewell window's "Good-bye" button.

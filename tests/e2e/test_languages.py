@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tallix in the user's language: what a screen reader hears and what the program says come
 from the catalogue of the language that the environment asks for, while the window itself (its
-captions, its display, its title and the farewell window) and the numbers stay as they are."""
+captions, its display, its title and the farewell window) and the numbers stay as they are, in
+a language written from right to left too."""
 
 import subprocess
 import tempfile
@@ -11,10 +12,17 @@ import unittest
 from accessibility_bus import AccessibleTestCase, children
 import pyatspi
 
-from tallix_harness import EXIT_WAIT, TALLIX
+from tallix_harness import EXIT_WAIT, TALLIX, catalogue, names_and_descriptions
 from test_failures import free_x_display
 
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+# What tallix says on a machine without a display, its English in the catalogues.
+NO_DISPLAY = ("Program", "Tallix needs a graphical display and found none (DISPLAY is not set); "
+              "to run it without one, start it under a virtual display: xvfb-run %1")
+
+
+def said_without_display(language):
+    return catalogue(language)[NO_DISPLAY].replace("%1", TALLIX)
 
 
 class LanguageTest(AccessibleTestCase):
@@ -51,6 +59,14 @@ class LanguageTest(AccessibleTestCase):
     def descriptions(frame):
         """(role, name) -> description of every control of the window."""
         return {(child.getRole(), child.name): child.description for child in children(frame)}
+
+    @staticmethod
+    def told(frame):
+        """(name, description) of every control of the window that a screen reader is told of,
+        sorted."""
+        roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)
+        return sorted((child.name, child.description) for child in children(frame)
+                      if child.getRole() in roles)
 
     def run_calculator(self, env):
         """Starts tallix and returns its frame on the accessibility bus, its controls and its
@@ -106,6 +122,29 @@ class LanguageTest(AccessibleTestCase):
         self.assert_ends_with_0()
 
 
+    def test_keys_are_heard_in_japanese_ukrainian_and_arabic_while_the_windows_stay(self):
+        # Every key, line and text is named and described from the language's catalogue. Arabic
+        # is written from right to left, which its menus and tooltips follow; the windows keep
+        # their templates' layout all the same, pixel for pixel.
+        english = None
+        for language, locale in [("en", "en_US"), ("ja", "ja_JP"), ("uk", "uk_UA"),
+                                 ("ar", "ar_EG")]:
+            with self.subTest(language):
+                env = {**self.env, "LANGUAGE": language, "LANG": f"{locale}.UTF-8"}
+                window, frame, _, picture = self.run_calculator(env)
+                self.assertEqual(self.told(frame), sorted(names_and_descriptions(256, language)))
+                farewell = self.close_calculator(window)
+                self.assertEqual(self.told(self.window_on_bus("Good-bye")),
+                                 sorted(names_and_descriptions(257, language)))
+                pictures = (picture, self.settled_picture(farewell))
+                self.end_tallix()
+                if english is None:
+                    english = pictures
+                    continue
+                for name, seen, expected in zip(("calculator", "farewell window"), pictures,
+                                                english):
+                    self.assertTrue(seen == expected, f"the {name} looks different in {language}")
+
     def test_the_environment_chooses_the_language_of_what_is_said(self):
         # What tallix says when it finds no display, as gettext picks the language: LANGUAGE
         # first (unless the locale is C), then LC_ALL, LC_MESSAGES and LANG; English where no
@@ -123,10 +162,14 @@ class LanguageTest(AccessibleTestCase):
             ({"LANG": "de_DE.UTF-8", "LANGUAGE": "en"}, "Tallix needs a graphical display"),
             ({"LANG": "de_DE.UTF-8", "LC_ALL": "fr_FR.UTF-8"}, "Tallix a besoin"),
             ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "es_ES.UTF-8"}, "Tallix necesita"),
-            ({"LANG": "ja_JP.UTF-8", "LANGUAGE": "ja:pt_BR:ru"}, "O Tallix precisa"),
+            ({"LANG": "th_TH.UTF-8", "LANGUAGE": "th:pt_BR:ru"}, "O Tallix precisa"),
             ({"LANG": "ru_RU.UTF-8"}, "Tallix нужен"),
             ({"LANG": "zh_CN.UTF-8"}, "Tallix 需要"),
-            ({"LANG": "ja_JP.UTF-8"}, "Tallix needs"),
+            ({"LANG": "th_TH.UTF-8"}, "Tallix needs"),
+            ({"LANG": "pt_PT.UTF-8"}, said_without_display("pt")),
+            ({"LANG": "zh_TW.UTF-8"}, said_without_display("zh_TW")),
+            ({"LANG": "ja_JP.UTF-8"}, said_without_display("ja")),
+            ({"LANG": "he_IL.UTF-8"}, said_without_display("he")),
             ({"LANG": "C.UTF-8", "LANGUAGE": "de"}, "Tallix needs"),
         ]
         for settings, sentence in cases:

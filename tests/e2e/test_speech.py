@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tallix as a blind user hears it: Orca, with the settings a new user has, under a window
 manager, and what Orca says as keys are typed, clicked and pressed through their actions, as
-the menus open and as the farewell window appears."""
+the menus open and as the farewell window appears, in English and in languages written without
+blanks between words."""
 
 import re
 import unittest
@@ -11,7 +12,7 @@ from accessibility_bus import AccessibleTestCase
 import pyatspi
 
 from screen_reader import ScreenReader
-from tallix_harness import template
+from tallix_harness import names_and_descriptions, template
 
 # What a screen reader says for a value: digits with a point, or one of the two messages.
 VALUE = re.compile(r"^-?[0-9.e+-]+$|!!!$")
@@ -23,11 +24,15 @@ def spoken(text):
     return text.strip().rstrip(".")
 
 
-def farewell_texts_from_top():
-    """The farewell window's texts in reading order, top to bottom and then left to right."""
-    texts = [control for control in template(257)["controls"] if control["class"] == "WC_STATIC"]
-    texts.sort(key=lambda control: (-(control["y"] + control["height"]), control["x"]))
-    return [control["text"] for control in texts]
+def farewell_texts_from_top(language="en"):
+    """The farewell window's texts in reading order, top to bottom and then left to right, as
+    they are named in the language (a text without a name by its caption)."""
+    controls = template(257)["controls"]
+    texts = [(control, name) for control, (name, _) in zip(controls,
+                                                           names_and_descriptions(257, language))
+             if control["class"] == "WC_STATIC"]
+    texts.sort(key=lambda text: (-(text[0]["y"] + text[0]["height"]), text[0]["x"]))
+    return [name for _, name in texts]
 
 
 class SpeechTest(AccessibleTestCase):
@@ -107,14 +112,33 @@ class SpeechTest(AccessibleTestCase):
 
         # The farewell window: its title and role, its texts from top to bottom, its button.
         self.close(calculator)
+        self.hear_farewell_whole("en")
+        self.assert_running()
+
+    def hear_farewell_whole(self, language):
+        """Waits until Orca has read the farewell window as it appears and checks that it read
+        all of it in order: title and role, every text by its name in the language, button."""
         said = " ".join(self.orca.wait_to_hear(lambda text: "Good-bye push button" in text,
                                                "the farewell window's button"))
         position = 0
-        for text in ["Good-bye dialog", *farewell_texts_from_top(), "Good-bye push button"]:
+        for text in ["Good-bye dialog", *farewell_texts_from_top(language),
+                     "Good-bye push button"]:
             found = said.find(text, position)
             self.assertGreaterEqual(found, 0, f"{text!r} not read in its place in {said!r}")
             position = found + len(text)
-        self.assert_running()
+
+    def test_orca_reads_the_farewell_whole_in_chinese_and_japanese(self):
+        # Orca skips a dialog's text of fewer than three words, counted between blanks, and
+        # these languages put none between words: the texts whose captions are short are read
+        # by names that have three all the same.
+        for language, locale in [("zh_CN", "zh_CN"), ("ja", "ja_JP")]:
+            with self.subTest(language):
+                self.start(env={**self.env, "LANGUAGE": language, "LANG": f"{locale}.UTF-8"})
+                calculator = self.wait_for_window("Tallix")
+                self.wait_for_focus(calculator)
+                self.close(calculator)
+                self.hear_farewell_whole(language)
+                self.end_tallix()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/preferred_languages.h"
@@ -70,18 +71,34 @@ TEST(Translation, TakesTheFirstLanguageWithACatalogue) {
         {{"de_DE"}, "de_DE", "Quadratwurzel"},
         {{"en", "de_DE"}, "", "Square root"},
         {{"en_GB", "de_DE"}, "", "Square root"},
-        {{"ja_JP", "fr_FR"}, "fr_FR", "Racine carrée"},
+        {{"th_TH", "fr_FR"}, "fr_FR", "Racine carrée"},
         {{"es_MX"}, "es_MX", "Raíz cuadrada"},
-        {{"pt_PT"}, "", "Square root"},
+        {{"pt_PT"}, "pt_PT", "Raiz quadrada"},
         {{"pt_BR"}, "pt_BR", "Raiz quadrada"},
-        {{"zh_TW", "zh_CN"}, "zh_CN", "平方根"},
+        {{"zh_HK", "zh_TW"}, "zh_TW", "平方根"},
         {{"ru"}, "ru", "Квадратный корень"},
+        {{"uk_UA"}, "uk_UA", "Квадратний корінь"},
+        {{"ar_EG"}, "ar_EG", "الجذر التربيعي"},
+        {{"he"}, "he", "שורש ריבועי"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.languages));
         EXPECT_EQ(loadTranslation("tallix", row.languages), row.loaded);
         EXPECT_EQ(translated(TALLIX_TEMPLATE_CONTEXT, QStringLiteral("Square root")).toStdString(),
                   row.squareRoot);
+    }
+}
+
+// Arabic and Hebrew, of the program's languages, are written from right to left; a language
+// named with its country is its language's, and no language is English's.
+TEST(Translation, KnowsTheDirectionOfEachLanguage) {
+    const std::pair<std::string, Qt::LayoutDirection> cases[] = {
+        {"", Qt::LeftToRight},      {"de", Qt::LeftToRight},    {"zh_TW", Qt::LeftToRight},
+        {"ar", Qt::RightToLeft},    {"ar_EG", Qt::RightToLeft}, {"he", Qt::RightToLeft},
+        {"he_IL", Qt::RightToLeft}, {"xx", Qt::LeftToRight},
+    };
+    for (const auto& [language, direction] : cases) {
+        EXPECT_EQ(textDirection(language), direction) << language;
     }
 }
 
