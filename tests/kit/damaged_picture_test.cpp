@@ -2,11 +2,10 @@
 // and bitmap 90), with Qt's SVG image plugin and without it: a key shows the nearest picture that
 // can be read, or keeps its caption where none can, and the damage is named once.
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <memory>
 
+#include "drawn_svg.h"
 #include "kit/current_application.h"
 #include "kit/exception.h"
 #include "kit/frame_window.h"
@@ -22,16 +21,6 @@ namespace {
 
 const IResourceLibrary& library() {
     return ICurrentApplication::current().userResourceLibrary();
-}
-
-QImage drawn(const QString& svg, int pixels) {
-    QSvgRenderer renderer(svg);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage straight(const QImage& image) {

@@ -7,12 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <vector>
 
+#include "drawn_svg.h"
 #include "kit/current_application.h"
 #include "kit/frame_window.h"
 #include "kit/graphic_push_button.h"
@@ -22,17 +21,6 @@
 
 namespace tallix::test {
 namespace {
-
-// The SVG drawn afresh at `pixels` px square.
-QImage drawn(const QString& svg, int pixels) {
-    QSvgRenderer renderer(svg);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
 
 // The sizes in pixels that the build drew the picture at, ascending.
 std::vector<int> sizesDrawnAhead(const QString& picture) {
