@@ -1,8 +1,13 @@
-// What a frame tells assistive technology of its own accord: a notification nobody sees.
+// What a frame tells assistive technology of its own accord: an announcement, or a notification
+// nobody sees.
 #include "qt/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include "qt/announcement_listeners.h"
+#endif
 
 namespace tallix {
 
@@ -92,6 +97,16 @@ Announcer::Announcer(QWidget& frame) : QObject(&frame), frame_(frame) {
     }();
     (void)installed;
     notification_ = new Notification(*this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announcement_.setSingleShot(true);
+    announcement_.setInterval(0);
+    connect(&announcement_, &QTimer::timeout, this, [this] {
+        if (frame_.isVisible()) {
+            QAccessibleAnnouncementEvent announcement(&frame_, text_);
+            QAccessible::updateAccessibility(&announcement);
+        }
+    });
+#endif
 }
 
 void Announcer::announce(const QString& text) {
@@ -100,6 +115,16 @@ void Announcer::announce(const QString& text) {
     if (!frame_.isVisible()) {
         return;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader that presents announcements speaks them as they are; the notification
+    // it would name as one ("notification, 19"). Nobody is asked while none looks on. It
+    // speaks every announcement, even one that a newer has replaced, so the frame tells its
+    // newest once the program is idle: a paste is heard by its last value.
+    if (QAccessible::isActive() && announcementsAreHeard()) {
+        announcement_.start();
+        return;
+    }
+#endif
     // The new name first, so that a screen reader that has kept the old one asks again.
     QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);

@@ -8,6 +8,7 @@ first on PATH may lack it, in which case the test starts again under /usr/bin/py
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 try:
@@ -17,11 +18,12 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B", *sys.argv])
     raise
 
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 from tallix_harness import EXIT_WAIT, TallixTestCase, end_process
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+REGISTRY = "org.a11y.atspi.Registry"
 
 
 # --- the buses ------------------------------------------------------------------------------
@@ -44,6 +46,62 @@ def start_accessibility_bus(test):
     # pyatspi finds the buses through these when it is first used.
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
         os.environ[name] = test.env[name]
+
+
+def registered_events(test):
+    """The events that the clients of `test`'s accessibility bus listen for, as its registry
+    lists them ("Object:Announcement:", ...)."""
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+    def call(address, service, path, interface, method, reply):
+        bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+        try:
+            return bus.call_sync(service, path, interface, method, None, GLib.VariantType(reply),
+                                 Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        finally:
+            bus.close_sync(None)
+
+    address = call(test.env["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus", "/org/a11y/bus",
+                   "org.a11y.Bus", "GetAddress", "(s)")
+    listeners = call(address, REGISTRY, "/org/a11y/atspi/registry", REGISTRY,
+                     "GetRegisteredEvents", "(a(ss))")
+    return [event for _, event in listeners]
+
+
+class AnnouncementListener:
+    """A client of `test`'s accessibility bus of its own that listens for announcements, as a
+    screen reader that presents them does, and keeps what each says. Ending it ends its
+    listening, as a screen reader's quitting does: the registry forgets a client that leaves the
+    bus."""
+
+    def __init__(self, test):
+        folder = tempfile.TemporaryDirectory()
+        test.addCleanup(folder.cleanup)
+        self.path = os.path.join(folder.name, "announcements")
+        self.process = subprocess.Popen(["/usr/bin/python3", "-B", __file__, self.path],
+                                        env=test.env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        test.addCleanup(self.stop)
+
+    def heard(self):
+        """What the announcements said so far, in order."""
+        try:
+            with open(self.path, encoding="utf-8") as heard:
+                return heard.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def stop(self):
+        end_process(self.process)
+
+
+def write_announcements(path):
+    """Run as a program: listens for announcements and writes what each says, a line each."""
+    with open(path, "w", encoding="utf-8", buffering=1) as heard:
+        pyatspi.Registry.registerEventListener(lambda event: heard.write(f"{event.any_data}\n"),
+                                               "object:announcement")
+        pyatspi.Registry.start()
 
 
 # --- the tree -------------------------------------------------------------------------------
@@ -134,3 +192,7 @@ class AccessibleTestCase(TallixTestCase):
                 self.fail(f"no {what} within {within} s")
             context.iteration(False)
             time.sleep(0.01)
+
+
+if __name__ == "__main__":
+    write_announcements(sys.argv[1])

@@ -5,7 +5,7 @@ events on the accessibility bus (AT-SPI), and copy and paste through the X clipb
 import unittest
 
 # First: it starts the test again under Debian's python3 where pyatspi is missing.
-from accessibility_bus import AccessibleTestCase
+from accessibility_bus import AccessibleTestCase, AnnouncementListener, registered_events
 import pyatspi
 
 from tallix_harness import EXIT_WAIT, template
@@ -96,6 +96,51 @@ class AccessibilityTest(AccessibleTestCase):
                 action, press = presses[name]
                 action.doAction(press)
         self.wait_for_text(memory, f"{rounds}.")
+        self.assert_running()
+
+    def test_changes_are_announced_where_a_screen_reader_takes_announcements(self):
+        """Since Qt 6.8 a changed line is told as an announcement while a client of the bus
+        listens for announcements, as a screen reader that presents them does (Orca 48 on);
+        otherwise, and always with Qt 6.4, as a notification in a status bar that nobody sees,
+        which Orca 43 speaks. The way follows a screen reader that starts or ends while tallix
+        runs."""
+        notified = []
+
+        def hear(event):
+            if event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                # Qt 6.4 tells a new name as a reference to its object, not as the text; the
+                # name read then is the newest, which is the one a screen reader speaks.
+                name = event.any_data
+                notified.append(name if isinstance(name, str) else event.source.name)
+
+        kind = "object:property-change:accessible-name"
+        pyatspi.Registry.registerEventListener(hear, kind)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
+        window, frame = self.start_spoken_calculator()
+        toolkit = frame.getApplication().get_toolkit_version()
+        announces = tuple(int(part) for part in toolkit.split(".")[:2]) >= (6, 8)
+        self.wait_for_focus(window)
+
+        def told(keys, value, reader=None):
+            """Types the keys; whether their value came as an announcement."""
+            self.xdotool("type", "--delay", "40", keys)
+            announced = (lambda: value in reader.heard()) if reader else lambda: False
+            self.pump_events(lambda: announced() or value in notified, f'"{value}" told')
+            return announced() and value not in notified
+
+        def listened(listening):
+            return any(event.lower().startswith("object:announcement")
+                       for event in registered_events(self)) == listening
+
+        self.assertFalse(told("12+7=", "19."))
+        reader = AnnouncementListener(self)
+        self.wait_for(lambda: listened(True), "a listener of announcements")
+        self.assertEqual(told("+1=", "20.", reader), announces)
+        reader.stop()
+        self.wait_for(lambda: listened(False), "no listener of announcements")
+        self.assertFalse(told("+1=", "21."))
+        # What came late of the earlier values came before this one.
+        self.assertEqual(("19." in notified, "20." in notified), (True, not announces))
         self.assert_running()
 
     def test_copy_and_paste_through_the_clipboard(self):

@@ -16,6 +16,15 @@ from tallix_harness import names_and_descriptions, template
 
 # What a screen reader says for a value: digits with a point, or one of the two messages.
 VALUE = re.compile(r"^-?[0-9.e+-]+$|!!!$")
+# How a change was told, which a screen reader should not say: a value or the memory is heard
+# plainly, without the notification that carried it.
+HOW_TOLD = re.compile(r"notification|status bar", re.IGNORECASE)
+# The echo of the = key: Orca 43 names it, later ones say the sign.
+EQUALS = {"equals", "="}
+# The farewell window with its role, which Orca 51 leaves out, and its button with its role: a
+# push button to Orca 43, a button to later ones.
+FAREWELL = re.compile(r"Good-bye( dialog)?")
+FAREWELL_BUTTON = re.compile(r"Good-bye (push )?button")
 
 
 def spoken(text):
@@ -57,10 +66,12 @@ class SpeechTest(AccessibleTestCase):
         """What Orca said up to and including `text`."""
         return self.orca.wait_to_hear(lambda said: spoken(said) == spoken(text), repr(text))
 
-    def assert_no_value_in(self, said):
-        # A key's echo ends in a blank, so a digit key is not taken for a value.
-        values = [text for text in said if not text.endswith(" ") and VALUE.search(spoken(text))]
-        self.assertEqual(values, [], f"a value spoken where none changed: {said!r}")
+    def assert_no_value_in(self, said, typed):
+        # The echo of a typed digit key is the digit alone (with a blank after it from Orca 43),
+        # where a value would have its point.
+        values = [text for text in said
+                  if VALUE.search(spoken(text)) and text.strip() not in typed]
+        self.assertEqual(values, [], f"a value spoken that the display did not keep: {said!r}")
 
     def test_orca_speaks_results_memory_menus_and_the_farewell(self):
         calculator = self.start_calculator()
@@ -75,7 +86,7 @@ class SpeechTest(AccessibleTestCase):
         # The result comes after the echo of the key that made it, once and without padding.
         self.xdotool("type", "--delay", "100", "12+7=")
         said = self.hear("19.")
-        self.assertIn("equals", [spoken(text) for text in said])
+        self.assertTrue(EQUALS & {spoken(text) for text in said}, f"no = key in {said!r}")
         self.assertEqual([text for text in said if text != text.lstrip()], [],
                          "an utterance with the line's padding")
 
@@ -96,8 +107,14 @@ class SpeechTest(AccessibleTestCase):
         self.xdotool("type", "3")
         self.xdotool("key", "Delete")
         said = self.hear("0.")
-        self.assert_no_value_in(said[:-1])
+        self.assert_no_value_in(said[:-1], typed={"3"})
         self.assertIn("3", [spoken(text) for text in said], "the thirteenth digit was not typed")
+
+        # A paste types its keys at once, and is heard by its result alone.
+        self.offer("1+2+3+4=")
+        self.xdotool("key", "ctrl+v")
+        said = self.hear("10.")
+        self.assert_no_value_in(said[:-1], typed=set())
 
         # An error is spoken as its message.
         self.xdotool("type", "--delay", "100", "1/0=")
@@ -115,17 +132,21 @@ class SpeechTest(AccessibleTestCase):
         self.hear_farewell_whole("en")
         self.assert_running()
 
+        # Every change was heard as it is, however it reached the screen reader.
+        self.assertEqual([text for text in self.orca.utterances() if HOW_TOLD.search(text)], [],
+                         "a change was heard with the way it was told")
+
     def hear_farewell_whole(self, language):
         """Waits until Orca has read the farewell window as it appears and checks that it read
         all of it in order: title and role, every text by its name in the language, button."""
-        said = " ".join(self.orca.wait_to_hear(lambda text: "Good-bye push button" in text,
+        said = " ".join(self.orca.wait_to_hear(FAREWELL_BUTTON.search,
                                                "the farewell window's button"))
         position = 0
-        for text in ["Good-bye dialog", *farewell_texts_from_top(language),
-                     "Good-bye push button"]:
-            found = said.find(text, position)
-            self.assertGreaterEqual(found, 0, f"{text!r} not read in its place in {said!r}")
-            position = found + len(text)
+        texts = map(re.compile, map(re.escape, farewell_texts_from_top(language)))
+        for text in [FAREWELL, *texts, FAREWELL_BUTTON]:
+            found = text.search(said, position)
+            self.assertTrue(found, f"{text.pattern!r} not read in its place in {said!r}")
+            position = found.end()
 
     def test_orca_reads_the_farewell_whole_in_chinese_and_japanese(self):
         # Orca skips a dialog's text of fewer than three words, counted between blanks, and
