@@ -38,8 +38,10 @@ EFFECT_WAIT = 10
 ATTEMPTS = 4
 
 # One protocol message as libwayland logs it: "[time] -> object@id.request(arguments)" for a
-# request, the same without the arrow for an event.
-MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# request, the same without the arrow for an event. libwayland 1.23 names the event queue in
+# braces after the time and writes "#" for "@"; 1.26 gives the time of day.
+MESSAGE = re.compile(
+    r"^\[\s*[\d:.]+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
 
 
 class Weston:
