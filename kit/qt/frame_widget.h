@@ -58,6 +58,9 @@ private:
     QMargins drawnDecorations() const;
     // Places the frame again when its decorations have become known or have changed.
     void followDecorations();
+    // Maps the frame anew where it belongs with these decorations, for a window manager that
+    // keeps a mapped window where it is.
+    void placeAnew(QMargins decorations);
     // Places the frame again when the screen's available area changes under it and it is no
     // longer wholly on it, or is still where it was placed.
     void followScreen(QScreen* screen);
