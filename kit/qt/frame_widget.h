@@ -71,9 +71,13 @@ private:
     // button minimized.
     void watchStates();
     void refuseStates();
+    // Nor does a frame of fixed size keep another size that it is given outside those states;
+    // true when it asks for its own again.
+    bool refuseSize();
 
     QPoint templateOffset_;  // pixels right of and above the lower-left corner
     QSize fixedSize_;        // empty when the frame can be resized
+    QSize refusedSize_;      // the size the frame last asked to leave
     bool minimizable_ = false;
     int border_ = 0;       // pixels of the thin border the kit draws, where it draws the title
     QMargins placedWith_;  // the decorations the last placement knew of
