@@ -69,9 +69,12 @@ bool FrameWidget::refuseSize() {
         (windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return false;
     }
-    // A window manager that answers the request for the frame's own size with the size just
-    // refused insists (a tiling one does); it has its way rather than being asked for ever.
-    if (size() == refusedSize_) {
+    // On X11 the frame asks the window manager for its size, and one that answers with the size
+    // just refused insists (a tiling one does): it has its way rather than being asked for ever.
+    // A Wayland compositor is asked nothing; it may offer a size again before it sees the frame
+    // keep its own (sway after "resize set").
+    if (size() == refusedSize_ &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return false;
     }
     refusedSize_ = size();
