@@ -92,7 +92,7 @@ bool FrameWidget::event(QEvent* event) {
             followDecorations();
             break;
         case QEvent::Resize:
-            // Nor are decorations read from a size that is refused: the window manager may have
+            // Decorations are not read from a size that is refused: the window manager may have
             // resized the window and not yet its frame.
             if (!refuseSize()) {
                 followDecorations();

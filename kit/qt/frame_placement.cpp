@@ -69,7 +69,7 @@ void FrameWidget::followDecorations() {
     }
     // A window manager that drew its frame without announcing it (weston 10's Xwayland) keeps
     // the window where it was mapped, and so does one that announces it but follows no move of a
-    // mapped window (weston 14's).
+    // mapped window (weston 14's and 16's).
     if (drawn == toldDecorations(*this) && windowManagerMovesMappedWindows()) {
         place(drawn);
         return;
