@@ -89,9 +89,16 @@ bool FrameWidget::event(QEvent* event) {
             break;
         case QEvent::Show:
             watchWindow();
-            [[fallthrough]];
-        case QEvent::Move:
+            followDecorations();
+            break;
         case QEvent::Resize:
+            // Decorations are not read from a size that is refused: the window manager may have
+            // resized the window and not yet its frame.
+            if (!refuseSize()) {
+                followDecorations();
+            }
+            break;
+        case QEvent::Move:
             followDecorations();
             break;
         default:

@@ -35,9 +35,16 @@ void FrameWidget::place(QMargins decorations) {
     x = std::max(available.left(), std::min(x, available.right() + 1 - outerSize.width()));
     y = std::max(available.top(), y);
     placedAt_ = QPoint(x, y);
+    const QPoint client(x + decorations.left(), y + decorations.top());
+    if (!testAttribute(Qt::WA_WState_Created) && !decorations.isNull()) {
+        // A window to be made anew is put by its client area: Qt would take a position for its
+        // frame's and shift it by the frame the window had before.
+        setGeometry(QRect(client, size()));
+        return;
+    }
     // A top-level widget's position is that of its outer frame as far as Qt knows it.
     const QMargins told = toldDecorations(*this);
-    move(x + decorations.left() - told.left(), y + decorations.top() - told.top());
+    move(client.x() - told.left(), client.y() - told.top());
 }
 
 QMargins FrameWidget::drawnDecorations() const {
@@ -60,24 +67,30 @@ void FrameWidget::followDecorations() {
     if (drawn == placedWith_) {
         return;
     }
-    if (drawn == toldDecorations(*this)) {
+    // A window manager that drew its frame without announcing it (weston 10's Xwayland) keeps
+    // the window where it was mapped, and so does one that announces it but follows no move of a
+    // mapped window (weston 14's and 16's).
+    if (drawn == toldDecorations(*this) && windowManagerMovesMappedWindows()) {
         place(drawn);
         return;
     }
-    // The window manager drew its frame without announcing it, and such a one (weston's
-    // Xwayland) keeps a window where it was mapped, its client area where the frame's was
-    // asked for: the frame is mapped anew, as a new window, where it belongs with that frame.
-    // Queued, so that Qt is done with the event that told.
-    placedWith_ = drawn;
+    placeAnew(drawn);
+}
+
+void FrameWidget::placeAnew(QMargins decorations) {
+    // Such a window manager heeds a window's position only as the window is mapped: the frame is
+    // mapped anew, as a new window, where it belongs with these decorations. Queued, so that Qt
+    // is done with the event that told.
+    placedWith_ = decorations;
     QMetaObject::invokeMethod(
         this,
-        [this, drawn] {
+        [this, decorations] {
             if (destroyed_ || windowHandle() == nullptr) {
                 return;
             }
             hide();
             windowHandle()->destroy();
-            place(drawn);
+            place(decorations);
             show();
             activateWindow();
         },
@@ -99,8 +112,13 @@ void FrameWidget::keepOnScreen() {
     const QMargins drawn = drawnDecorations();
     const QRect outer = geometry().marginsAdded(drawn);
     // One that the user has moved stays where it is while all of it is on the screen.
-    if (outer.topLeft() == placedAt_ || !screen()->availableGeometry().contains(outer)) {
+    if (outer.topLeft() != placedAt_ && screen()->availableGeometry().contains(outer)) {
+        return;
+    }
+    if (windowManagerMovesMappedWindows()) {
         place(drawn);
+    } else {
+        placeAnew(drawn);
     }
 }
 

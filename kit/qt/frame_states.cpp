@@ -50,10 +50,36 @@ void FrameWidget::refuseStates() {
             } else if (!fixedSize_.isEmpty() &&
                        (minimumSize() != fixedSize_ || maximumSize() != fixedSize_ ||
                         size() != fixedSize_)) {
+                // setFixedSize resizes only where it changes the limits.
                 setFixedSize(fixedSize_);
+                resize(fixedSize_);
             }
         },
         Qt::QueuedConnection);
+}
+
+bool FrameWidget::refuseSize() {
+    // A window system may give a frame of fixed size another size in no state that asks for it:
+    // weston's resize by Super and the right button, sway's "resize set", a client's request
+    // that weston's Xwayland follows. On X11 the frame asks for its own size again. On Wayland,
+    // where a surface may stay smaller than a configure offers outside the maximized and
+    // full-screen states, it keeps its own: Qt 6.4 does so itself, later versions take the size
+    // offered. A size given in such a state goes as the state is left.
+    if (fixedSize_.isEmpty() || size() == fixedSize_ || windowHandle() == nullptr ||
+        (windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return false;
+    }
+    // On X11 the frame asks the window manager for its size, and one that answers with the size
+    // just refused insists (a tiling one does): it has its way rather than being asked for ever.
+    // A Wayland compositor is asked nothing; it may offer a size again before it sees the frame
+    // keep its own (sway after "resize set").
+    if (size() == refusedSize_ &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return false;
+    }
+    refusedSize_ = size();
+    refuseStates();
+    return true;
 }
 
 }  // namespace tallix

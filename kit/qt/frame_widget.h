@@ -58,6 +58,9 @@ private:
     QMargins drawnDecorations() const;
     // Places the frame again when its decorations have become known or have changed.
     void followDecorations();
+    // Maps the frame anew where it belongs with these decorations, for a window manager that
+    // keeps a mapped window where it is.
+    void placeAnew(QMargins decorations);
     // Places the frame again when the screen's available area changes under it and it is no
     // longer wholly on it, or is still where it was placed.
     void followScreen(QScreen* screen);
@@ -68,9 +71,13 @@ private:
     // button minimized.
     void watchStates();
     void refuseStates();
+    // Nor does a frame of fixed size keep another size that it is given outside those states;
+    // true when it asks for its own again.
+    bool refuseSize();
 
     QPoint templateOffset_;  // pixels right of and above the lower-left corner
     QSize fixedSize_;        // empty when the frame can be resized
+    QSize refusedSize_;      // the size the frame last asked to leave
     bool minimizable_ = false;
     int border_ = 0;       // pixels of the thin border the kit draws, where it draws the title
     QMargins placedWith_;  // the decorations the last placement knew of

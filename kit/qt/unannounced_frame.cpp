@@ -1,11 +1,15 @@
-// The frame a window manager draws round a window without announcing it, read from the X tree.
+// The frame a window manager draws round a window without announcing it, read from the X tree,
+// and whether the window manager moves a window it has mapped.
 #include "qt/unannounced_frame.h"
 
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace tallix {
 
@@ -20,6 +24,14 @@ Owned<Reply> own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
 }
 
+xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
+    const auto reply = own(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply == nullptr ? XCB_ATOM_NONE : reply->atom;
+}
+
 }  // namespace
 
 std::optional<QMargins> unannouncedFrame(QWindow& window) {
@@ -30,15 +42,10 @@ std::optional<QMargins> unannouncedFrame(QWindow& window) {
     xcb_connection_t* connection = x11->connection();
     const auto client = static_cast<xcb_window_t>(window.winId());
     // A window manager that announces its frame is Qt's to follow.
-    const auto extents = own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, 18, "_NET_FRAME_EXTENTS"), nullptr));
-    if (extents == nullptr) {
-        return std::nullopt;
-    }
-    if (extents->atom != XCB_ATOM_NONE) {
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    if (extents != XCB_ATOM_NONE) {
         const auto announced = own(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, client, extents->atom, XCB_ATOM_CARDINAL, 0, 4),
+            connection, xcb_get_property(connection, 0, client, extents, XCB_ATOM_CARDINAL, 0, 4),
             nullptr));
         if (announced == nullptr || announced->type != XCB_ATOM_NONE) {
             return std::nullopt;
@@ -75,6 +82,30 @@ std::optional<QMargins> unannouncedFrame(QWindow& window) {
     const qreal ratio = window.devicePixelRatio();
     return QMargins(qRound(pixels.left() / ratio), qRound(pixels.top() / ratio),
                     qRound(pixels.right() / ratio), qRound(pixels.bottom() / ratio));
+}
+
+bool windowManagerMovesMappedWindows() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return true;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t moveResize = atom(connection, "_NET_MOVERESIZE_WINDOW");
+    if (supported == XCB_ATOM_NONE || moveResize == XCB_ATOM_NONE) {
+        return true;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // Far more atoms than any window manager lists.
+    const auto list = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (list == nullptr || list->type == XCB_ATOM_NONE) {
+        return true;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int{sizeof(xcb_atom_t)};
+    return std::find(atoms, atoms + count, moveResize) != atoms + count;
 }
 
 }  // namespace tallix

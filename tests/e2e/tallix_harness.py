@@ -209,9 +209,12 @@ class TallixTestCase(unittest.TestCase):
         return self.run_tool("xdotool", *arguments).stdout.decode()
 
     def windows(self, title):
-        """The visible windows with exactly this title."""
-        result = self.run_tool("xdotool", "search", "--onlyvisible", "--name",
-                               f"^{re.escape(title)}$", check=False)
+        """tallix's visible windows with exactly this title. Only its own: a window manager may
+        draw its frames as windows of another client that bear the client's title (mutter 48's
+        mutter-x11-frames does)."""
+        result = self.run_tool("xdotool", "search", "--all", "--onlyvisible",
+                               "--pid", str(self.tallix.pid), "--name", f"^{re.escape(title)}$",
+                               check=False)
         return result.stdout.decode().split()
 
     @staticmethod

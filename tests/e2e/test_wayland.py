@@ -32,14 +32,21 @@ POINTER_SIZE = 64
 PARKING_STRIP = 16
 # How far the pointer tallix was told of may be from the aim (weston works in fixed point).
 POINTER_SLACK = 1
+# weston's own resize: Super and the right button held on a window, the pointer moved in steps
+# of this many pixels away from the corner it starts this far inside of.
+RESIZE_STEPS = 5
+RESIZE_STEP = (16, 16)
+RESIZE_GRIP = 8
 # How long to wait for one move or one click to take effect before making it again, and how
 # many times to make it.
 EFFECT_WAIT = 10
 ATTEMPTS = 4
 
 # One protocol message as libwayland logs it: "[time] -> object@id.request(arguments)" for a
-# request, the same without the arrow for an event.
-MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# request, the same without the arrow for an event. libwayland 1.23 names the event queue in
+# braces after the time and writes "#" for "@"; 1.26 gives the time of day.
+MESSAGE = re.compile(
+    r"^\[\s*[\d:.]+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
 
 
 class Weston:
@@ -251,6 +258,38 @@ class WaylandTest(AccessibleTestCase):
             self.assert_running()
         self.fail(f"{ATTEMPTS} drags did not move the window {area}")
 
+    def offered_sizes(self, since):
+        """The sizes weston offered tallix's windows from the `since`th message on."""
+        return [tuple(int(value) for value in arguments.split(",")[:2])
+                for request, interface, _, name, arguments in self.messages(since)
+                if not request and interface == "xdg_toplevel" and name == "configure"]
+
+    def check_size_kept(self, name, area):
+        """Drags the window's lower right corner outwards with weston's own resize, again while
+        weston offered no larger size: the window keeps its size. A Wayland client may stay
+        smaller than it is offered outside the maximized and full-screen states."""
+        width, height = area[2:]
+        for _ in range(ATTEMPTS):
+            self.point_at(area, (width - RESIZE_GRIP, height - RESIZE_GRIP))
+            mark = self.mark()
+            self.xdotool("keydown", "super")
+            self.xdotool("mousedown", "3")
+            for _ in range(RESIZE_STEPS):
+                self.xdotool("mousemove_relative", "--", *map(str, RESIZE_STEP))
+                time.sleep(0.05)
+            self.xdotool("mouseup", "3")
+            self.xdotool("keyup", "super")
+            if self.eventually(lambda: any(offer[0] > width and offer[1] > height
+                                           for offer in self.offered_sizes(mark)),
+                               EFFECT_WAIT, every=0.05):
+                break
+            self.assert_running()
+        else:
+            self.fail(f"{ATTEMPTS} drags with Super and the right button offered {name} no "
+                      f"larger size")
+        self.assertEqual(self.window_area()[2:], area[2:], f"{name} took the size offered")
+        self.assert_running()
+
     # --- the program ----------------------------------------------------------------------
 
     def wait_for_display(self, calculator, text):
@@ -340,6 +379,15 @@ class WaylandTest(AccessibleTestCase):
         buttons["Close"].queryAction().doAction(0)
         farewell, farewell_area = self.farewell(mark, area)
         self.check_title_bar(farewell, farewell_area, {"Close"})
+        self.xdotool("key", "Return")
+        self.assert_ends_with_0()
+
+
+    def test_wayland_resize_by_the_compositor_leaves_the_frames_at_their_size(self):
+        calculator, area = self.start_on_wayland()
+        self.check_size_kept("calculator", area)
+        _, farewell = self.close_calculator(calculator, area)
+        self.check_size_kept("farewell", farewell)
         self.xdotool("key", "Return")
         self.assert_ends_with_0()
 

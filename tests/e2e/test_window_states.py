@@ -155,6 +155,11 @@ class WindowStateTest(TallixTestCase):
         self.check_window_manager("openbox")
 
     def test_fixed_size_and_minimize_under_mutter(self):
+        # mutter 51 manages X11 windows only as a Wayland compositor, through its Xwayland: it
+        # is no window manager on an X server of its own.
+        usage = self.run_tool("mutter", "--help", check=False).stdout.decode()
+        if "--x11" not in usage:
+            self.skipTest("this mutter has no X11 mode (mutter --x11) to manage the test's screen")
         self.check_window_manager("mutter")
 
     def test_fixed_size_and_minimize_under_kwin(self):

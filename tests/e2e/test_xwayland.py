@@ -22,6 +22,8 @@ TITLE_BAR = 20
 # How far from the output's lower-left corner a placed frame may lie: the margin that weston
 # keeps for its shadow, and no more.
 CORNER_SLACK = 48
+# A size larger than either frame, as a resize request asks for it.
+RESIZE_REQUEST = (400, 400)
 
 
 class XwaylandTest(TallixTestCase):
@@ -100,11 +102,33 @@ class XwaylandTest(TallixTestCase):
                                 f'"{title}" {area} is not at the bottom')
         return window, area
 
+    def check_size_kept(self, window, area):
+        """The window keeps its size, and its frame its place on the output, when another
+        client asks for a larger one: a request that weston's window manager follows whatever
+        the window's size hints say, as sway's "resize set" does."""
+        size = self.size(window)
+        self.xdotool("windowsize", window, *map(str, RESIZE_REQUEST))
+        # weston follows the request at once; what the frame does about it follows.
+        time.sleep(0.3)
+        self.assertEqual(self.settled(lambda: self.size(window), "settled size"), size,
+                         f"window {window} took the size asked for")
+        self.assertEqual(self.settled(self.lit_area, "settled frame on weston's output"), area)
+
     def test_frames_are_wholly_on_the_output_under_xwayland(self):
         self.start()
         calculator, area = self.check_on_output("Tallix")
         self.close_calculator(calculator)
         farewell, _ = self.check_on_output("Good-bye", unlike=area)
+        self.close(farewell)
+        self.assert_ends_with_0()
+
+    def test_resize_requests_leave_the_frames_at_their_size_under_xwayland(self):
+        self.start()
+        calculator, area = self.check_on_output("Tallix")
+        self.check_size_kept(calculator, area)
+        self.close_calculator(calculator)
+        farewell, area = self.check_on_output("Good-bye", unlike=area)
+        self.check_size_kept(farewell, area)
         self.close(farewell)
         self.assert_ends_with_0()
 
