@@ -29,7 +29,7 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
         connection,
         xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
         nullptr));
-    return reply == nullptr ? XCB_ATOM_NONE : reply->atom;
+    return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
 }
 
 }  // namespace
