@@ -31,7 +31,7 @@
     <message>
         <source>Besides the four basic operations it raises to a power, changes the sign, takes the reciprocal and the square root, and keeps one memory register with MC, MR, M+ and M-. It is worked with the mouse or from the keyboard.</source>
         <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
-        <translation>إلى جانب العمليات الحسابية الأربع، يرفع العدد إلى قوة، ويغيّر الإشارة، ويحسب المقلوب والجذر التربيعي، ويحتفظ بسجل ذاكرة واحد يُستخدم بالمفاتيح MC وMR وM+ وM-. ويُشغَّل بالفأرة أو من لوحة المفاتيح.</translation>
+        <translation>إلى جانب العمليات الحسابية الأربع، يرفع العدد إلى قوة، ويغيّر الإشارة، ويحسب المقلوب والجذر التربيعي، ويحتفظ بسجل ذاكرة واحد يُستخدم بالمفاتيح MC وMR وM+‎ وM-‎. ويُشغَّل بالفأرة أو من لوحة المفاتيح.</translation>
     </message>
     <message>
         <source>The calculator: a display line, a keypad of 29 keys and the memory line</source>
@@ -350,7 +350,7 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
     <message>
         <source>Web address https://www.example.com/tallix/</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
-        <translation>عنوان الويب https://www.example.com/tallix/</translation>
+        <translation>عنوان الويب https://www.example.com/tallix/‎</translation>
     </message>
     <message>
         <source>E-mail address tallix@example.com</source>

@@ -31,7 +31,7 @@
     <message>
         <source>Besides the four basic operations it raises to a power, changes the sign, takes the reciprocal and the square root, and keeps one memory register with MC, MR, M+ and M-. It is worked with the mouse or from the keyboard.</source>
         <extracomment>A paragraph of the program&apos;s description in the software centre</extracomment>
-        <translation>מלבד ארבע פעולות החשבון היא מעלה בחזקה, מחליפה סימן, מחשבת את ההופכי ואת השורש הריבועי, ושומרת אוגר זיכרון אחד שמופעל במקשים MC, MR, M+ ו־M-. אפשר להפעיל אותה בעכבר או מהמקלדת.</translation>
+        <translation>מלבד ארבע פעולות החשבון היא מעלה בחזקה, מחליפה סימן, מחשבת את ההופכי ואת השורש הריבועי, ושומרת אוגר זיכרון אחד שמופעל במקשים MC, MR, M+‎ ו־M-‎. אפשר להפעיל אותה בעכבר או מהמקלדת.</translation>
     </message>
     <message>
         <source>The calculator: a display line, a keypad of 29 keys and the memory line</source>
@@ -350,7 +350,7 @@ Window &quot;Tallix&quot;, key 1029, which shows a picture: its description, rea
     <message>
         <source>Web address https://www.example.com/tallix/</source>
         <extracomment>Window &quot;Good-bye&quot;, text 1005 (&quot;https://www.example.com/tallix/&quot;): its name, read by screen readers</extracomment>
-        <translation>כתובת אינטרנט https://www.example.com/tallix/</translation>
+        <translation>כתובת אינטרנט https://www.example.com/tallix/‎</translation>
     </message>
     <message>
         <source>E-mail address tallix@example.com</source>

@@ -6,7 +6,8 @@ nothing else. A text added to the code, a template or a desktop file without its
 a translation left unfinished and a text that has gone but is still in a catalogue all fail.
 So do a translation that drops or adds a placeholder or has plural forms, one left as its
 English text where the language would not borrow it (those kept on purpose are listed in
-same_as_english.json beside this file), and a dialog's text that Orca would not read.
+same_as_english.json beside this file), a dialog's text that Orca would not read, and a key name
+that right-to-left text around it would show back to front.
 
 The build writes what lupdate is run with, and where the window templates are, into the file
 named in TALLIX_CATALOGUES.
@@ -31,6 +32,12 @@ EVERY_LANGUAGE = "every language"
 # counted as Python's split() counts them: a language written without spaces needs them
 # around what it names (a Latin word, an address) to reach three.
 ORCA_MINIMUM_WORDS = 3
+# Letters of the scripts written right to left: Hebrew, Arabic and its supplements.
+RIGHT_TO_LEFT_LETTER = re.compile("[\u0590-\u08ff]")
+# A Latin word ending in a sign, as the key names M+ and M- do. Among right-to-left text the
+# sign shows on the word's far side ("+M") unless a left-to-right mark follows it.
+LEFT_TO_RIGHT_MARK = "\u200e"
+SIGN_AFTER_LATIN = re.compile(rf"[A-Za-z][-+*/=]+(?![A-Za-z0-9{LEFT_TO_RIGHT_MARK}])")
 
 
 def messages(path):
@@ -160,6 +167,17 @@ class CatalogueTest(unittest.TestCase):
                 self.assertEqual(short, [], f"Orca skips these texts in {language}: give each a "
                                  f"name of {ORCA_MINIMUM_WORDS} words at least, separated by "
                                  "blanks")
+
+    def test_key_names_keep_their_order_among_right_to_left_text(self):
+        for path in CATALOGUES["catalogues"]:
+            with self.subTest(language_of(path)):
+                back_to_front = [
+                    f"{found.group()!r} in {translation!r}"
+                    for translation in translations(path).values()
+                    if RIGHT_TO_LEFT_LETTER.search(translation)
+                    for found in SIGN_AFTER_LATIN.finditer(translation)]
+                self.assertEqual(back_to_front, [], "a left-to-right mark (U+200E) after the "
+                                 "sign keeps it on the key name's right")
 
 
 if __name__ == "__main__":
