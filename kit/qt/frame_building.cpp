@@ -179,7 +179,7 @@ FrameWidget::FrameWidget(const DialogTemplate& dialog)
     }
     minimizable_ = frame.hasFrameFlag("FCF_MINBUTTON");
     templateOffset_ = QPoint(toPixels(frame.x, units.x), toPixels(frame.y, units.y));
-    place(QMargins());
+    place(mappedAnewWith_);
 
     if (std::any_of(
             dialog.controls.begin(), dialog.controls.end(), [](const ControlTemplate& control) {

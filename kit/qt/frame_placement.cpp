@@ -10,6 +10,8 @@
 
 namespace tallix {
 
+QMargins FrameWidget::mappedAnewWith_;
+
 namespace {
 
 // The window manager's border and title bar around the frame as Qt knows them; none is known
@@ -82,6 +84,7 @@ void FrameWidget::placeAnew(QMargins decorations) {
     // mapped anew, as a new window, where it belongs with these decorations. Queued, so that Qt
     // is done with the event that told.
     placedWith_ = decorations;
+    mappedAnewWith_ = decorations;
     QMetaObject::invokeMethod(
         this,
         [this, decorations] {

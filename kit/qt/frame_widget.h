@@ -82,6 +82,10 @@ private:
     int border_ = 0;       // pixels of the thin border the kit draws, where it draws the title
     QMargins placedWith_;  // the decorations the last placement knew of
     QPoint placedAt_;      // where the last placement put the outer frame
+    // The decorations a frame was last mapped anew with. A window manager that moves no mapped
+    // window draws the same round the next frame, which is placed with them from the start so
+    // that it is mapped once; weston's Xwayland at times never shows a window mapped anew.
+    static QMargins mappedAnewWith_;
     bool watching_ = false;
     QMetaObject::Connection screenWatch_;
 

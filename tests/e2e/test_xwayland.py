@@ -65,6 +65,15 @@ class XwaylandTest(TallixTestCase):
             return found and found.group(1)
         self.env["DISPLAY"] = self.wait_for(display, "weston's Xwayland display")
 
+        # weston starts its Xwayland for the first X client that comes. With tallix as that
+        # client, weston left a window that tallix mapped anew unseen in 5 starts of 80 (with
+        # xmessage, which maps once, in none); with Xwayland started by another client, in none
+        # of 80. Here that client is xprop, waiting for weston's window manager.
+        def managing():
+            root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+            return b"window id" in root.stdout
+        self.wait_for(managing, "weston's window manager on its Xwayland")
+
     def lit_area(self):
         """(x, y, width, height) around the pixels of weston's output that are lit, or None."""
         for old in glob.glob(os.path.join(self.runtime, "wayland-screenshot-*.png")):
