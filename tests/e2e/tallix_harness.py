@@ -334,14 +334,16 @@ class TallixTestCase(unittest.TestCase):
             manager.wait(timeout=EXIT_WAIT)
         self.addCleanup(end)
 
-        def managing():
-            root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            return b"window id" in root.stdout
         deadline = time.monotonic() + WINDOW_WAIT
-        while not managing():
+        while not self.window_manager_running():
             self.assertIsNone(manager.poll(), "openbox ended at start")
             self.assertLess(time.monotonic(), deadline, "openbox did not start")
             time.sleep(0.1)
+
+    def window_manager_running(self):
+        """Whether a window manager has said on the root window that it manages the screen."""
+        root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+        return b"window id" in root.stdout
 
     def outer_frame(self, window):
         """(x, y, width, height) of the window with the window manager's decorations, or None

@@ -55,8 +55,7 @@ class WindowStateTest(TallixTestCase):
 
         def managing():
             self.assertIsNone(manager.poll(), f"{name} ended at start")
-            root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            return b"window id" in root.stdout
+            return self.window_manager_running()
         self.wait_for(managing, f"{name} managing the screen")
 
     # --- what the window manager and the screen say ---------------------------------------

@@ -69,10 +69,7 @@ class XwaylandTest(TallixTestCase):
         # client, weston left a window that tallix mapped anew unseen in 5 starts of 80 (with
         # xmessage, which maps once, in none); with Xwayland started by another client, in none
         # of 80. Here that client is xprop, waiting for weston's window manager.
-        def managing():
-            root = self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            return b"window id" in root.stdout
-        self.wait_for(managing, "weston's window manager on its Xwayland")
+        self.wait_for(self.window_manager_running, "weston's window manager on its Xwayland")
 
     def lit_area(self):
         """(x, y, width, height) around the pixels of weston's output that are lit, or None."""
